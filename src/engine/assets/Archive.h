@@ -1,0 +1,50 @@
+// The bundle file format: one name-indexed archive of encoded assets. The baker
+// writes it and the game reads it; entries with equal bytes are stored once.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class AssetKind : uint8_t {
+  Texture = 1,  // PNG, straight alpha
+  Audio = 2,    // anything libsndfile reads; Vorbis in practice
+  Data = 3,     // bytes that only the game understands
+};
+
+struct ArchiveItem {
+  std::string name;
+  AssetKind kind = AssetKind::Data;
+  std::vector<uint8_t> bytes;
+};
+
+std::vector<uint8_t> WriteArchive(std::span<const ArchiveItem> items);
+
+class Archive {
+ public:
+  struct Entry {
+    AssetKind kind;
+    uint32_t offset;
+    uint32_t size;
+  };
+  using Index = std::map<std::string, Entry, std::less<>>;
+
+  // None when the bytes are not a whole, well-formed archive.
+  static std::optional<Archive> Parse(std::vector<uint8_t> bytes);
+
+  const Index& Entries() const { return index; }
+  const Entry* Find(std::string_view name) const;
+  std::span<const uint8_t> BytesOf(const Entry& entry) const { return {bytes.data() + entry.offset, entry.size}; }
+
+ private:
+  std::vector<uint8_t> bytes;
+  Index index;
+};
+
+}  // namespace engine

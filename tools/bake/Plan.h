@@ -1,0 +1,65 @@
+// The list of baking jobs and the machinery that runs them. A job's result is
+// cached under a digest of everything it reads, so only changed work is redone.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Archive.h"
+
+namespace bake {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+// Both throw std::runtime_error, which stops the bake with its message.
+std::string ReadText(const fs::path& file);
+void WriteBytes(const fs::path& file, std::span<const uint8_t> bytes);
+
+// The files under a folder, at any depth, in name order. An empty extension takes all.
+std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extension = {});
+
+// Names what a job's result depends on.
+class Digest {
+ public:
+  Digest& Text(std::string_view text);
+  // A file's content, or the names and contents of everything under a folder.
+  Digest& Path(const fs::path& path);
+  const std::string& Hex() const { return hex; }
+
+ private:
+  std::string hex;
+};
+
+struct Baked {
+  // Its name chooses the bundle (GetAssetBundleIndex), unless it is one of the interface's pictures.
+  engine::ArchiveItem item;
+  bool forInterface = false;
+};
+
+struct Job {
+  std::string name;
+  Digest inputs;  // the sources, the tables and the baker's own code that the result depends on
+  std::function<std::vector<Baked>()> run;  // called on any thread, beside other jobs
+};
+
+class Plan {
+ public:
+  explicit Plan(fs::path project) : project(std::move(project)) {}
+
+  const fs::path& Project() const { return project; }
+  fs::path Content() const { return project / "content"; }
+  void Add(Job job) { jobs.push_back(std::move(job)); }
+
+  // Runs the jobs that the cache lacks and writes the bundle files into `out`.
+  void Bake(const fs::path& cache, const fs::path& out) const;
+
+ private:
+  fs::path project;
+  std::vector<Job> jobs;
+};
+
+}  // namespace bake

@@ -1,0 +1,25 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "bake/Plan.h"
+
+int main(int argc, char** argv) {
+  CLI::App app("Bakes Kivora's pictures and music into bundles.", "kivora-bake");
+  bake::fs::path project = ".";
+  bake::fs::path cache = "build/bake-cache";
+  bake::fs::path out = "build/share/kivora";
+  app.add_option("--project", project, "The folder that holds content/")->capture_default_str();
+  app.add_option("--cache", cache, "Where finished pieces are kept between runs")->capture_default_str();
+  app.add_option("--out", out, "Where the bundles go")->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    bake::Plan plan(project);
+    plan.Bake(cache, out);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "kivora-bake: {}\n", error.what());
+    return 1;
+  }
+  return 0;
+}
