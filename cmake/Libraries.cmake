@@ -10,4 +10,5 @@ pkg_check_modules(Bake REQUIRED IMPORTED_TARGET librsvg-2.0 cairo fluidsynth)
 # One precompiled header can serve every target only if they all compile with the same definitions.
 add_compile_definitions(_REENTRANT FMT_SHARED TOML_HEADER_ONLY=0 TOML_SHARED_LIB=1)
 add_compile_options(-pthread)
+set_target_properties(PkgConfig::Bake PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 link_libraries(Threads::Threads)
