@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/Plan.h"
+#include "bake/art/Gallery.h"
 
 int main(int argc, char** argv) {
   CLI::App app("Bakes Kivora's pictures and music into bundles.", "kivora-bake");
@@ -12,11 +13,16 @@ int main(int argc, char** argv) {
   app.add_option("--project", project, "The folder that holds content/")->capture_default_str();
   app.add_option("--cache", cache, "Where finished pieces are kept between runs")->capture_default_str();
   app.add_option("--out", out, "Where the bundles go")->capture_default_str();
+  bake::fs::path sheets;
+  app.add_option("--sheets", sheets, "Also write contact sheets of the pictures into this folder");
   CLI11_PARSE(app, argc, argv);
 
   try {
     bake::Plan plan(project);
     plan.Bake(cache, out);
+    if (!sheets.empty()) {
+      bake::Gallery gallery(out);
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "kivora-bake: {}\n", error.what());
     return 1;
