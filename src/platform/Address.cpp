@@ -1,0 +1,53 @@
+#include "platform/Address.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+#include <strings.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace platform {
+namespace {
+
+using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+
+constexpr std::string_view kPayloadCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+bool HasScheme(std::string_view text, std::string_view scheme) {
+  return text.size() > scheme.size() && strncasecmp(text.data(), scheme.data(), scheme.size()) == 0;
+}
+
+}  // namespace
+
+bool IsWebAddress(std::string_view text) {
+  return (HasScheme(text, "http://") || HasScheme(text, "https://")) &&
+         std::ranges::none_of(text, [](unsigned char letter) { return letter <= ' ' || letter == 0x7f; });
+}
+
+std::string PercentEncode(std::string_view text) {
+  if (text.empty()) return {};  // libcurl takes length 0 to mean "measure it"
+  const CurlText encoded(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+  return encoded ? encoded.get() : "";
+}
+
+std::string PercentDecode(std::string_view text) {
+  if (text.empty()) return {};
+  int length = 0;
+  const CurlText decoded(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length), curl_free);
+  return decoded ? std::string(decoded.get(), length) : "";
+}
+
+std::optional<std::string> FindInvitationLink(std::string_view text) {
+  const std::string schemeForm = fmt::format("{}://invite/", kLinkScheme);
+  for (const std::string_view marker : {schemeForm.c_str(), "?d=", "&d="}) {
+    const size_t start = text.find(marker);
+    if (start == text.npos) continue;
+    const std::string_view rest = text.substr(start + marker.size());
+    const std::string_view payload = rest.substr(0, rest.find_first_not_of(kPayloadCharacters));
+    if (!payload.empty()) return schemeForm + std::string(payload);
+  }
+  return std::nullopt;
+}
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+// Web addresses and invitation links as text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+inline constexpr std::string_view kLinkScheme = "vexaqu-kivora";
+
+// Whether it is an http or https address without blanks or control characters.
+bool IsWebAddress(std::string_view text);
+
+// Escapes everything but letters, digits and "-._~" (RFC 3986).
+std::string PercentEncode(std::string_view text);
+std::string PercentDecode(std::string_view text);
+
+// Finds an invitation in web form ("...?d=PAYLOAD") or scheme form, also amid other text, and gives it as
+// "vexaqu-kivora://invite/PAYLOAD".
+std::optional<std::string> FindInvitationLink(std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,137 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/Descriptor.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kReadChunk = 64 * 1024;
+
+FileFault::Filter activeFault;
+
+bool Faulty(FileOperation operation, const fs::path& path) {
+  if (!activeFault || !activeFault(operation, path)) return false;
+  errno = EIO;
+  return true;
+}
+
+bool Fail(std::string_view verb, const fs::path& path) {
+  Report(fmt::format("cannot {} {}: {}", verb, path.string(), std::strerror(errno)));
+  return false;
+}
+
+// Makes a rename or a removal survive a power cut. Some file systems cannot flush folders; the change stands anyway.
+void FlushFolderOf(const fs::path& path) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  if (const Descriptor file{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)}) fsync(file.Get());
+}
+
+bool WriteAndFlush(const fs::path& path, std::span<const uint8_t> bytes) {
+  const Descriptor file{open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666)};
+  if (!file) return false;
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes = bytes.subspan(written);
+  }
+  return fsync(file.Get()) == 0;
+}
+
+}  // namespace
+
+ReadResult ReadFile(const fs::path& path) {
+  const Descriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (!file) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed};
+  struct stat info;
+  if (Faulty(FileOperation::Read, path) || fstat(file.Get(), &info) != 0) return {ReadStatus::Failed};
+
+  // One byte more than the size, so that the read that finds the end needs no second allocation.
+  Bytes bytes(S_ISREG(info.st_mode) ? info.st_size + 1 : kReadChunk);
+  size_t filled = 0;
+  while (const ssize_t count = read(file.Get(), bytes.data() + filled, bytes.size() - filled)) {
+    if (count < 0 && errno != EINTR) return {ReadStatus::Failed};
+    if (count > 0) filled += count;
+    if (filled == bytes.size()) bytes.resize(filled + kReadChunk);
+  }
+  bytes.resize(filled);
+  return {ReadStatus::Found, std::move(bytes)};
+}
+
+bool WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
+  std::error_code ignored;
+  fs::create_directories(path.parent_path(), ignored);
+  // The process id keeps two games apart in the folders they share.
+  const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+  if (!WriteAndFlush(temporary, bytes) || Faulty(FileOperation::Write, path) ||
+      rename(temporary.c_str(), path.c_str()) != 0) {
+    Fail("write", path);
+    unlink(temporary.c_str());
+    return false;
+  }
+  FlushFolderOf(path);
+  return true;
+}
+
+bool RemoveFile(const fs::path& path) {
+  if (Faulty(FileOperation::Remove, path) || unlink(path.c_str()) != 0) return errno == ENOENT || Fail("remove", path);
+  FlushFolderOf(path);
+  return true;
+}
+
+bool RenameFile(const fs::path& from, const fs::path& to) {
+  if (Faulty(FileOperation::Rename, to) || rename(from.c_str(), to.c_str()) != 0) return Fail("rename", from);
+  FlushFolderOf(to);
+  return true;
+}
+
+bool FileExists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
+bool KeepAsBad(const fs::path& path) {
+  const ReadResult original = ReadFile(path);
+  if (original.status == ReadStatus::Missing) return true;
+  for (int number = 1;; ++number) {
+    const fs::path copy = path.string() + (number == 1 ? ".bad" : fmt::format(".bad.{}", number));
+    if (FileExists(copy)) {
+      std::error_code ignored;
+      if (fs::equivalent(path, copy, ignored)) return true;
+      const ReadResult kept = ReadFile(copy);
+      if (original.Found() && kept.Found() && kept.bytes == original.bytes) return true;
+      continue;
+    }
+    // What cannot be read cannot be copied, but a second name keeps it when the first is replaced.
+    const bool kept = original.Found() ? WriteFile(copy, original.bytes)
+                                       : link(path.c_str(), copy.c_str()) == 0 || Fail("keep", path);
+    if (kept) Report(fmt::format("{} cannot be used; it is kept as {}", path.string(), copy.filename().string()));
+    return kept;
+  }
+}
+
+bool IsPlainFileName(std::string_view name) {
+  constexpr std::string_view kForbidden("/\\\0", 3);
+  return !name.empty() && name != "." && name != ".." && name.find_first_of(kForbidden) == name.npos;
+}
+
+void Report(std::string_view message) { std::fputs(fmt::format("kivora: {}\n", message).c_str(), stderr); }
+
+FileFault::FileFault(Filter fails) : previous(std::exchange(activeFault, std::move(fails))) {}
+
+FileFault::FileFault(FileOperation operation, std::string fileName)
+    : FileFault([operation, fileName](FileOperation asked, const fs::path& path) {
+        return asked == operation && (fileName.empty() || path.filename() == fileName);
+      }) {}
+
+FileFault::~FileFault() { activeFault = std::move(previous); }
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+// Whole-file reads and writes that never leave half a file behind. Nothing here throws: a failure is a
+// result, and a failed change is also reported on stderr.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+using Bytes = std::vector<uint8_t>;
+
+inline std::span<const uint8_t> AsBytes(std::string_view text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+inline std::string_view AsText(std::span<const uint8_t> bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// A file that is not there and a file that cannot be read call for different reactions.
+enum class ReadStatus { Found, Missing, Failed };
+
+struct ReadResult {
+  ReadStatus status = ReadStatus::Missing;
+  Bytes bytes;
+
+  bool Found() const { return status == ReadStatus::Found; }
+};
+
+ReadResult ReadFile(const std::filesystem::path& path);
+
+// Writes a temporary file, flushes it, renames it over `path` and flushes the folder, which is made when it is
+// missing. On failure the old file stays as it was.
+bool WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+// A missing file counts as removed.
+bool RemoveFile(const std::filesystem::path& path);
+
+// Replaces `to` if it exists.
+bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+bool FileExists(const std::filesystem::path& path);
+
+// Keeps a file that cannot be understood as NAME.bad, or as NAME.bad.2 and so on when that holds something else.
+// The file stays in place. True when a copy exists afterwards or there was no file.
+bool KeepAsBad(const std::filesystem::path& path);
+
+// Whether a name from outside stays inside the folder it is joined to.
+bool IsPlainFileName(std::string_view name);
+
+// One line on stderr, behind the program's name.
+void Report(std::string_view message);
+
+enum class FileOperation { Read, Write, Rename, Remove };
+
+// While it lives, the operations that `fails` picks go wrong as they would on a bad disk. A rename is asked about
+// by its target.
+class FileFault {
+ public:
+  using Filter = std::function<bool(FileOperation, const std::filesystem::path&)>;
+
+  explicit FileFault(Filter fails);
+  // Fails one kind of operation on the files of that name, or on all files.
+  explicit FileFault(FileOperation operation, std::string fileName = {});
+  ~FileFault();
+  FileFault(const FileFault&) = delete;
+  FileFault& operator=(const FileFault&) = delete;
+
+ private:
+  Filter previous;
+};
+
+}  // namespace platform

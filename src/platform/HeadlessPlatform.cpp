@@ -1,0 +1,26 @@
+#include "platform/HeadlessPlatform.h"
+
+#include "platform/Window.h"
+
+namespace platform {
+
+HeadlessPlatform::HeadlessPlatform(PlatformOptions options, glm::ivec2 windowSize)
+    : Platform(std::move(options)), windowSize(windowSize) {}
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+void HeadlessPlatform::PollEvents(std::vector<Event>& events, bool) {
+  std::ranges::move(queued, std::back_inserter(events));
+  queued.clear();
+}
+
+void HeadlessPlatform::UseGraphics() {
+  if (!window) window = Window::OpenOffscreen(windowSize);
+}
+
+bool HeadlessPlatform::LaunchBrowser(const std::string& address) {
+  openedUrls.push_back(address);
+  return true;
+}
+
+}  // namespace platform

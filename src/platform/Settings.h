@@ -1,0 +1,90 @@
+// What an installation can change without a rebuild: keys, addresses and folders. The initial values here are the
+// shipped defaults; a TOML file overrides them key by key, with the field names in snake case.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Something that stops the start. Its message is one line for the player.
+struct StartError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The default password, salt, keys and IVs must never change: existing saves, links and uploads depend on them.
+struct Settings {
+  struct Save {
+    std::string password = "xeJZHunzHF6fo8uBCjDfPaiig";  // 25 printable ASCII characters
+    std::string salt = "LF2ODVUU2EwiVA1JkgQBs";          // 21
+  } save;
+
+  struct Link {
+    std::string page = "https://kivora.example/games/kivora/dp.php";
+    std::string key = "KxvR3IYjxC17tW9u4POMqA==";  // Base64 of 16 bytes, as are the other keys and IVs
+    std::string iv = "rn7e7MsLnq1nu4DOjGbn4Q==";
+  } link;
+
+  struct Transfer {
+    std::string store;  // a folder or a WebDAV address; empty for the folder that all data folders share
+    std::string key = "gGWErQ4J7+0AetDOh7dbHw==";
+    std::string iv = "uG3SIDqFBnRVJsqonKVilA==";
+  } transfer;
+
+  struct Config {
+    std::string source;  // a JSON file or an address; empty for the shipped file
+    std::string productionId = "production";
+    std::string testId = "test";
+  } config;
+
+  struct Ads {
+    std::string rewardedUnit = "crow";
+  } ads;
+
+  struct Twitter {
+    std::string api = "https://api.social.example";
+    std::string consumerKey;
+    std::string consumerSecret;
+    std::string accessToken;
+    std::string accessTokenSecret;
+  } twitter;
+
+  // An empty address opens nothing.
+  struct Pages {
+    std::string legal = "https://kivora.example/games/kivora/";  // a folder: page names are appended
+    std::string gameJa = "https://kivora.example/games/kivora/";
+    std::string gameEn = "https://kivora.example/games/kivora/index_en.html";
+    std::string store = "https://store.example/kivora";
+    std::string review = "https://store.example/kivora/review";
+    std::string account = "https://social.example/kivora";
+    std::string post = "https://social.example/post";  // takes the query values "text" and "url"
+
+    // The store pages of the guests of songs 4, 5 and 6.
+    std::string vosk = "https://store.example/vosk";
+    std::string brimble = "https://store.example/brimble";
+    std::string tarnel = "https://store.example/tarnel";
+
+    // What the short forms in the remote configuration stand for.
+    std::string promotionIcons = "https://kivora.example/icons/";          // qbm:
+    std::string siblingIcons = "https://kivora.example/sibling/icons/";    // zq:
+    std::string iosStore = "https://store.example/app/";                   // id
+    std::string androidStore = "https://store.example/details?id=";        // jp.co
+    std::string makerStore = "https://store.example/details?id=example.";  // qb:
+    std::string videoChannel = "https://video.example/channel/";           // ytc:
+    std::string videoWatch = "https://video.example/watch?v=";             // ytv:
+  } pages;
+
+  struct Folders {
+    std::string gallery;  // albums are made inside it; empty for the user's pictures folder
+  } folders;
+
+  // The defaults overridden by a file. Relative paths in it count from its folder. Throws StartError, which names
+  // the file, the key and what was expected but never a value.
+  static Settings Load(const std::filesystem::path& file);
+  // The same for the user's settings file, which may be missing.
+  static Settings LoadUserFile();
+};
+
+}  // namespace platform
