@@ -21,6 +21,7 @@
 #include "data/goods/GoodsDataText.h"
 #include "data/goods/ShopData.h"
 #include "data/music/MusicData.h"
+#include "data/music/MusicalInstrumentData.h"
 #include "data/places/PlaceData.h"
 #include "data/places/PlacePositionData.h"
 #include "data/tutorial/TutorialDataText.h"
@@ -39,6 +40,7 @@ class DataSet {
   static constexpr auto& Shop = ShopDataSet::ShopDataList;
   static constexpr auto& Place = PlaceDataSet::PlaceDataList;
   static constexpr auto& Music = MusicDataSet::MusicDataList;
+  static constexpr auto& MusicalInstrument = MusicalInstrumentDataSet::MusicalInstrumentDataList;
   static constexpr auto& StageEffect = StageEffectDataSet::StageEffectDataList;
   static constexpr auto& Goods = GoodsDataSet::GoodsGoodsDataList;
   static constexpr auto& Item = GoodsDataSet::ItemDataList;
