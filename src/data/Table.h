@@ -48,6 +48,15 @@ const decltype(Build())& BuiltOnce() {
   return rows;
 }
 
+// The rows BuildRow(0) to BuildRow(Count - 1).
+template <int Count, auto BuildRow>
+std::vector<decltype(BuildRow(0))> RowsByID() {
+  std::vector<decltype(BuildRow(0))> rows;
+  rows.reserve(Count);
+  for (int id = 0; id < Count; ++id) rows.push_back(BuildRow(id));
+  return rows;
+}
+
 template <class Record>
 std::vector<Record> NoRows() {
   return {};
