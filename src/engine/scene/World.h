@@ -90,6 +90,8 @@ class World {
     if (!layoutQueue.empty() && !settlingLayout && buildDepth == 0) RunLayoutQueue();
   }
 
+  Vec3 gravity{0, -9.81f, 0};  // units a second squared; particles fall by it
+
   // Read through engine/Time.h.
   struct Clock {
     double now = 0, delta = 0, unscaled = 0, unscaledDelta = 0, real = 0;

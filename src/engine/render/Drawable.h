@@ -1,0 +1,24 @@
+// The base of every component that the renderer draws. World drawables are seen
+// by the cameras whose mask holds their node's layer; screen drawables (canvases)
+// lie over all cameras, in screen coordinates.
+#pragma once
+
+#include "engine/render/Batch.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class Space { World, Screen };
+
+// Drawing order: `sortOrder`; then, in the world, larger z first; then the order of the scene tree.
+class Drawable : public Component {
+ public:
+  // Called while the component is enabled and its node active, and only in frames that are drawn: game logic must
+  // not depend on it.
+  virtual void Draw(Batch& batch) = 0;
+
+  Space space = Space::World;
+  int sortOrder = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Device.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/World.h"
+#include "platform/Platform.h"
+
+namespace engine {
+namespace {
+
+static_assert(kScreenSize.x == platform::kScreenWidth && kScreenSize.y == platform::kScreenHeight);
+
+constexpr Color kBarColor = Color::Hex(0x3A2E26);
+constexpr Color kFarthestDepth{1, 1, 0, 1};
+constexpr Rect kScreenRect{0, 0, kScreenSize.x, kScreenSize.y};
+
+// A running component with what it is sorted by.
+template <class T>
+struct Ranked {
+  T* component;
+  int order;
+  float nearness;
+  size_t treeIndex;
+
+  bool operator<(const Ranked& other) const {
+    return std::tie(order, nearness, treeIndex) < std::tie(other.order, other.nearness, other.treeIndex);
+  }
+};
+
+template <class Visitor>
+void VisitDrawables(const Node& node, const Visitor& visit) {
+  for (const auto& component : node.Components()) {
+    if (!component->IsRunning()) continue;
+    if (auto* found = dynamic_cast<Drawable*>(component.get())) visit(*found);
+  }
+  for (const auto& child : node.Children()) {
+    if (child->IsActive()) VisitDrawables(*child, visit);
+  }
+}
+
+const RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, PixelSize size) {
+  if (!target || PixelSize{target->Width(), target->Height()} != size) {
+    target = std::make_unique<RenderTarget>(size.width, size.height);
+  }
+  return *target;
+}
+
+}  // namespace
+
+class Renderer::Impl {
+ public:
+  void Step(World& world) {
+    if (device) device->Textures().Age();
+    ListCameras();
+    bool listed = false;
+    for (const auto& entry : cameras) {
+      Camera& camera = *entry.component;
+      if (!camera.IsRunning() || !camera.target || camera.suspended) continue;
+      if (!std::exchange(listed, true)) ListDrawables(world);
+      DrawCamera(camera, Surface::Of(*camera.target));
+      if (camera.onRendered) camera.onRendered();
+    }
+  }
+
+  void DrawScreen(World& world, const Surface& surface) {
+    ListCameras();
+    ListDrawables(world);
+    bool cleared = false;
+    for (const auto& entry : cameras) {
+      const Camera& camera = *entry.component;
+      if (camera.target || camera.suspended) continue;
+      if (!std::exchange(cleared, true) && !camera.background) GetDevice().Clear(surface, kBlack);
+      DrawCamera(camera, surface);
+    }
+    if (!cleared) GetDevice().Clear(surface, kBlack);
+
+    batch.Clear();
+    for (const auto& entry : screenDrawables) entry.component->Draw(batch);
+    GetDevice().Draw(batch, surface, {.view = kScreenRect});
+  }
+
+  void DrawFloor(PixelSize size) {
+    if (!floor) floor = Texture::FromPixels(Pixels(kScreenSize.x, kScreenSize.y, {200, 220, 180, 255}));
+    Stretch(*floor, Surface::Of(Sized(offscreen, size)));
+  }
+
+  const RenderTarget& DrawOffscreen(World& world, PixelSize size) {
+    DrawScreen(world, Surface::Of(Sized(offscreen, size)));
+    return *offscreen;
+  }
+
+  Device& GetDevice() {
+    if (!device) {
+      platform::Platform::Get().UseGraphics();
+      device = std::make_unique<Device>();
+    }
+    return *device;
+  }
+
+ private:
+  void ListCameras() {
+    cameras.clear();
+    for (Camera* camera : Camera::Running()) cameras.push_back({camera, camera->depth, 0, cameras.size()});
+    std::sort(cameras.begin(), cameras.end());
+  }
+
+  void ListDrawables(World& world) {
+    worldDrawables.clear();
+    screenDrawables.clear();
+    VisitDrawables(world.Top(), [&](Drawable& drawable) {
+      const bool inWorld = drawable.space == Space::World;
+      const float z = inWorld ? drawable.GetNode().WorldPosition().z : 0.f;
+      if (!std::isfinite(z)) return;
+      auto& list = inWorld ? worldDrawables : screenDrawables;
+      list.push_back({&drawable, drawable.sortOrder, -z, list.size()});
+    });
+    std::sort(worldDrawables.begin(), worldDrawables.end());
+    std::sort(screenDrawables.begin(), screenDrawables.end());
+  }
+
+  void DrawCamera(const Camera& camera, const Surface& surface) {
+    const Vec2 size = camera.ViewSize();
+    const Pass pass{.view = Rect::Between(-size / 2.f, size / 2.f), .toView = camera.WorldToCamera()};
+    batch.Clear();
+    for (const auto& entry : worldDrawables) {
+      const Node& node = entry.component->GetNode();
+      if (!(camera.cullingMask & MaskOf(node.Layer()))) continue;
+      const float distance = (pass.toView * Vec4(node.WorldPosition(), 1.f)).z;
+      if (distance >= camera.nearPlane && distance <= camera.farPlane) entry.component->Draw(batch);
+    }
+
+    const bool wantsDepth = ListEffects(camera);
+    if (effects.empty()) {
+      if (camera.background) GetDevice().Clear(surface, *camera.background);
+      GetDevice().Draw(batch, surface, pass);
+    } else {
+      DrawThroughEffects(camera, surface, pass, wantsDepth);
+    }
+    if (camera.overlay) Stretch(*camera.overlay, surface);
+  }
+
+  // Returns whether any of them wants depth.
+  bool ListEffects(const Camera& camera) {
+    effects.clear();
+    bool wantsDepth = false;
+    for (const auto& component : camera.GetNode().Components()) {
+      auto* effect = dynamic_cast<PostEffect*>(component.get());
+      if (const Material* material = effect && effect->IsRunning() ? effect->PrepareMaterial() : nullptr) {
+        effects.push_back(material);
+        wantsDepth |= effect->WantsDepth();
+      }
+    }
+    return wantsDepth;
+  }
+
+  void DrawThroughEffects(const Camera& camera, const Surface& surface, Pass pass, bool wantsDepth) {
+    const PixelSize size{surface.viewport.width, surface.viewport.height};
+    const auto drawInto = [&](const RenderTarget& target, const Color& background) {
+      GetDevice().Clear(Surface::Of(target), background);
+      GetDevice().Draw(batch, Surface::Of(target), pass);
+    };
+    drawInto(Sized(effectSource, size), camera.background.value_or(kClear));
+    if (wantsDepth) {
+      pass.writeDepth = pass.overwrite = true;
+      drawInto(Sized(sceneDepth, size), kFarthestDepth);
+    }
+    for (size_t i = 0; i < effects.size(); ++i) {
+      const bool last = i + 1 == effects.size();
+      Stretch(*effectSource, last ? surface : Surface::Of(Sized(effectResult, size)), effects[i],
+              {.overwrite = !last || camera.background.has_value(), .depth = wantsDepth ? sceneDepth.get() : nullptr});
+      if (!last) std::swap(effectSource, effectResult);
+    }
+  }
+
+  void Stretch(const Texture& texture, const Surface& surface, const Material* material = nullptr, Pass pass = {}) {
+    pass.view = kWholeTexture;
+    batch.Clear();
+    batch.AddQuad(kWholeTexture, kWholeTexture, {.texture = &texture, .material = material});
+    GetDevice().Draw(batch, surface, pass);
+  }
+
+  std::unique_ptr<Device> device;
+  Batch batch;
+  std::vector<Ranked<Camera>> cameras;
+  std::vector<Ranked<Drawable>> worldDrawables, screenDrawables;
+  std::vector<const Material*> effects;
+  std::unique_ptr<RenderTarget> offscreen, effectSource, effectResult, sceneDepth;
+  std::shared_ptr<Texture> floor;
+};
+
+Renderer::Renderer() : impl(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Step(World& world) { impl->Step(world); }
+
+void Renderer::DrawScreen(World& world, PixelSize window, PixelRect viewport) {
+  const PixelRect whole{0, 0, window.width, window.height};
+  if (viewport != whole) impl->GetDevice().Clear({nullptr, whole}, kBarColor);
+  if (viewport.width > 0 && viewport.height > 0) impl->DrawScreen(world, {nullptr, viewport});
+}
+
+Pixels Renderer::Screenshot(World& world, PixelSize size) { return impl->DrawOffscreen(world, size).ReadPixels(); }
+
+void Renderer::DrawAndWait(World& world, PixelSize size) {
+  impl->DrawOffscreen(world, size);
+  impl->GetDevice().Finish();
+}
+
+void Renderer::DrawFloorAndWait(PixelSize size) {
+  impl->DrawFloor(size);
+  impl->GetDevice().Finish();
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+// Draws a world with OpenGL ES 3: its cameras in order of depth, then the screen
+// drawables. The graphics context is asked for only when something is really
+// drawn, so a game that runs unseen never creates one.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Pixels.h"
+
+namespace engine {
+
+class World;
+
+class Renderer {
+ public:
+  // The platform must outlive it, and it serves one world.
+  Renderer();
+  ~Renderer();
+
+  // Once in every step, drawn or not, after layout and destruction: runs the cameras that have a target (photos) and
+  // ages the textures.
+  void Step(World& world);
+
+  // Draws into the window's framebuffer. `viewport` is the letterboxed screen, in window pixels from the bottom left;
+  // the rest of the window is filled with the bar colour.
+  void DrawScreen(World& world, PixelSize window, PixelRect viewport);
+
+  // Draws the screen off-screen at the given size and reads it back.
+  Pixels Screenshot(World& world, PixelSize size = {1080, 1920});
+
+  // For measurements: draw a frame, or one full-screen textured quad, off-screen and wait until the device is done.
+  void DrawAndWait(World& world, PixelSize size);
+  void DrawFloorAndWait(PixelSize size);
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl;
+};
+
+}  // namespace engine

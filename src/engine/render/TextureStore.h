@@ -1,0 +1,56 @@
+// The textures that are in graphics memory. A texture enters when it is first
+// bound and leaves when it is destroyed, has not been drawn for a while, or is
+// the stalest while the store is over its budget.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class TextureStore {
+ public:
+  struct Binding {
+    unsigned name;
+    bool opaque;
+    bool distanceField;
+  };
+
+  static constexpr uint64_t kIdleSteps = 20 * 60;
+  static constexpr size_t kBudgetBytes = size_t{96} << 20;
+
+  TextureStore() = default;
+  TextureStore(const TextureStore&) = delete;
+  TextureStore& operator=(const TextureStore&) = delete;
+  ~TextureStore();
+
+  // Binds the texture to the active unit, uploading it if need be.
+  Binding Bind(const Texture& texture);
+  void Evict(const Texture& texture);
+  // Counts one game step and evicts what is due.
+  void Age();
+
+ private:
+  void Admit(const Texture& texture);
+  static size_t BytesOf(const Texture& texture);
+
+  std::vector<const Texture*> resident;
+  size_t evictableBytes = 0;
+  uint64_t step = 0;
+};
+
+// Directs drawing and reading at a texture for as long as it lives, then back at the window.
+class Framebuffer {
+ public:
+  explicit Framebuffer(unsigned textureName);
+  Framebuffer(const Framebuffer&) = delete;
+  Framebuffer& operator=(const Framebuffer&) = delete;
+  ~Framebuffer();
+
+ private:
+  unsigned name = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/text/Font.h"
+
+#include <GLES3/gl3.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_MODULE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+namespace {
+
+constexpr int kEmPixels = 56;
+constexpr int kAtlasSide = 4096;  // room for over 4,000 kanji
+constexpr int kGap = 1;
+constexpr int kSubpixels = 64;  // FreeType's 26.6 fixed point
+
+constexpr const char* kLatinFace = "M PLUS 2:weight=semibold";
+constexpr const char* kJapaneseFace = "MotoyaLMaru";
+constexpr float kJapaneseEmbolden = 0.03f;
+
+int FloorPixels(FT_Pos position) { return static_cast<int>(position >> 6); }
+int CeilPixels(FT_Pos position) { return FloorPixels(position + kSubpixels - 1); }
+
+}  // namespace
+
+Font& Font::Shared() {
+  static Font font;
+  return font;
+}
+
+const Texture& GlyphTexture() { return Font::Shared(); }
+
+Font::Font() : Texture({kAtlasSide, kAtlasSide}) {
+  if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start FreeType");
+  const FT_Int spread = kDistanceFieldSpread;
+  FT_Property_Set(library, "bsdf", "spread", &spread);
+  latin = Open(kLatinFace, 0.f);
+  japanese = Open(kJapaneseFace, kJapaneseEmbolden);
+  FcFini();
+}
+
+Font::~Font() { FT_Done_FreeType(library); }
+
+Font::Face Font::Open(const char* pattern, float embolden) const {
+  using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+  const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(pattern)), FcPatternDestroy);
+  FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+  FcDefaultSubstitute(wanted.get());
+  FcResult result;
+  const Pattern match(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
+
+  FcChar8* file = nullptr;
+  FT_Face face = nullptr;
+  if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch ||
+      FT_New_Face(library, reinterpret_cast<const char*>(file), 0, &face) != 0) {
+    throw std::runtime_error("no font found; install fonts-mplus and fonts-motoya-l-maruberi");
+  }
+  FT_Set_Pixel_Sizes(face, 0, kEmPixels);
+  return {face, embolden};
+}
+
+const Glyph& Font::Find(char32_t character, Script preferred) {
+  const auto [entry, isNew] = glyphs[static_cast<int>(preferred)].try_emplace(character);
+  if (isNew) {
+    const Face* face = preferred == Script::Latin ? &latin : &japanese;
+    if (FT_Get_Char_Index(face->face, character) == 0) face = face == &latin ? &japanese : &latin;
+    entry->second = Reserve(*face, FT_Get_Char_Index(face->face, character));
+  }
+  return entry->second;
+}
+
+bool Font::LoadOutline(const Face& face, unsigned index) {
+  if (FT_Load_Glyph(face.face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return false;
+  FT_Outline& outline = face.face->glyph->outline;
+  if (const auto strength = static_cast<FT_Pos>(face.embolden * kEmPixels * kSubpixels); strength > 0) {
+    FT_Outline_Embolden(&outline, strength);
+    FT_Outline_Translate(&outline, -strength / 2, -strength / 2);
+  }
+  return true;
+}
+
+Glyph Font::Reserve(const Face& face, unsigned index) {
+  if (!LoadOutline(face, index)) return {};
+  const FT_GlyphSlot loaded = face.face->glyph;
+  Glyph glyph{.advance = loaded->linearHoriAdvance / 65536.f / kEmPixels};
+  if (loaded->outline.n_points == 0) return glyph;
+
+  // The box that FreeType gives the glyph's distance field.
+  FT_BBox box;
+  FT_Outline_Get_CBox(&loaded->outline, &box);
+  const int left = FloorPixels(box.xMin) - kDistanceFieldSpread;
+  const int bottom = FloorPixels(box.yMin) - kDistanceFieldSpread;
+  const int width = CeilPixels(box.xMax) + kDistanceFieldSpread - left;
+  const int height = CeilPixels(box.yMax) + kDistanceFieldSpread - bottom;
+  const auto place = Allocate(width, height);
+  if (!place) return glyph;
+
+  slots.push_back({&face, index, *place});
+  constexpr float kEm = kEmPixels;
+  constexpr float kSide = kAtlasSide;
+  glyph.area = {left / kEm, bottom / kEm, width / kEm, height / kEm};
+  // FreeType's rows run downwards and are stored as they come.
+  glyph.uv = {place->x / kSide, (place->y + height) / kSide, width / kSide, -height / kSide};
+  return glyph;
+}
+
+std::optional<PixelRect> Font::Allocate(int width, int height) {
+  if (shelf.x + width > kAtlasSide) shelf = {.y = shelf.y + shelf.height + kGap};
+  if (shelf.y + height > kAtlasSide) return std::nullopt;
+  const PixelRect place{shelf.x, shelf.y, width, height};
+  shelf.x += width + kGap;
+  shelf.height = std::max(shelf.height, height);
+  return place;
+}
+
+Texture::Traits Font::Upload() const {
+  const std::vector<uint8_t> outside(size_t{kAtlasSide} * kAtlasSide);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSide, kAtlasSide, 0, GL_RED, GL_UNSIGNED_BYTE, outside.data());
+  rasterised = 0;
+  Refresh();
+  return {.distanceField = true, .pinned = true};
+}
+
+void Font::Refresh() const {
+  for (; rasterised < slots.size(); ++rasterised) {
+    const Slot& slot = slots[rasterised];
+    const FT_GlyphSlot loaded = slot.face->face->glyph;
+    // By way of a coverage bitmap: that is faster than from the outline, and copes with overlapping contours.
+    if (!LoadOutline(*slot.face, slot.index) || FT_Render_Glyph(loaded, FT_RENDER_MODE_NORMAL) != 0 ||
+        FT_Render_Glyph(loaded, FT_RENDER_MODE_SDF) != 0) {
+      continue;
+    }
+    const FT_Bitmap& field = loaded->bitmap;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, field.pitch);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.place.x, slot.place.y, std::min<int>(field.width, slot.place.width),
+                    std::min<int>(field.rows, slot.place.height), GL_RED, GL_UNSIGNED_BYTE, field.buffer);
+  }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+}  // namespace engine
