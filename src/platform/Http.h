@@ -34,6 +34,8 @@ class Http {
   using RequestId = uint64_t;  // never 0
 
   static constexpr double kTimeoutSeconds = 60;
+  // What a run that is faster than life waits a frame, so that a server has some real seconds before the limit.
+  static constexpr int kUnpacedWaitMs = 1;
 
   Http();
   ~Http();

@@ -1,0 +1,142 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "engine/Random.h"
+#include "platform/Platform.h"
+
+namespace engine {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+constexpr Seconds kStep{World::kStepSeconds};
+// After a longer stall the game goes on from where it was instead of racing to catch up.
+constexpr Seconds kLongestBacklog{0.25};
+// A step may run this much early, so that a 60 Hz display gets exactly one a picture despite jitter.
+constexpr Seconds kSlack{0.004};
+constexpr double kUploadGraceSeconds = 3;
+
+Engine* current = nullptr;
+
+Seconds SteadyNow() { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+}  // namespace
+
+Engine& Engine::Get() {
+  assert(current);
+  return *current;
+}
+
+bool Engine::Exists() { return current != nullptr; }
+
+Engine::Engine(std::optional<int64_t> seed) : device(platform::Platform::Get()), world(std::make_unique<World>()) {
+  std::random_device entropy;
+  Random::Global().Seed(seed ? *seed : static_cast<int64_t>(uint64_t{entropy()} << 32 | entropy()));
+  current = this;
+}
+
+Engine::~Engine() {
+  world.reset();
+  current = nullptr;
+}
+
+void Engine::Quit(int status) {
+  if (quitStatus.value_or(0) == 0) quitStatus = status;
+}
+
+void Engine::Fail(std::string_view reason) {
+  platform::Report(reason);
+  Quit(EXIT_FAILURE);
+}
+
+void Engine::SetVerticalSync(int refreshes) {
+  verticalSync = refreshes;
+  device.SetSwapInterval(refreshes);
+}
+
+int Engine::Run() {
+  Seconds stepDue = SteadyNow();
+  Seconds drawDue = stepDue;
+  while (!hasQuit) {
+    if (IsPaused()) {
+      HandleEvents(true);
+      FinishQuitting();
+      stepDue = SteadyNow();
+      continue;
+    }
+    std::this_thread::sleep_for(stepDue - kSlack - SteadyNow());
+    const Seconds now = SteadyNow();
+    stepDue = std::max(stepDue, now - kLongestBacklog);
+    do {
+      Step();
+      stepDue += kStep;
+    } while (stepDue <= now);
+
+    if (hasQuit || IsPaused() || now + kSlack < drawDue) continue;
+    Draw();
+    if (verticalSync == 0 && targetFrameRate > 0) drawDue = std::max(drawDue + Seconds(1.0 / targetFrameRate), now);
+  }
+  return ExitStatus();
+}
+
+void Engine::Step() {
+  if (hasQuit) return;
+  HandleEvents(false);
+  if (!IsPaused() && !quitStatus) Advance();
+  FinishQuitting();
+}
+
+void Engine::HandleEvents(bool block) {
+  device.PollEvents(events, block);
+  for (size_t i = 0; i < events.size(); ++i) {
+    const platform::Event event = std::move(events[i]);  // a hook may add to the list
+    input.Feed(event);
+    if (const auto* appEvent = std::get_if<platform::AppEvent>(&event)) Handle(*appEvent);
+    if (const auto* link = std::get_if<platform::LinkEvent>(&event)) {
+      world->Broadcast([link](Component& component) { component.OnLink(link->address); });
+    }
+  }
+  events.clear();
+}
+
+void Engine::Handle(platform::AppEvent event) {
+  using enum platform::AppEvent;
+  if (event == Pause || event == Resume) SetPaused(event == Pause);
+  if (event == LowMemory) world->Broadcast([](Component& component) { component.OnLowMemory(); });
+  if (event == Quit) this->Quit();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (paused == IsPaused()) return;
+  const int64_t now = device.GetClock().NowMs();
+  if (!paused) world->clock.real += std::max<int64_t>(now - *pausedAtMs, 0) / 1000.0;
+  pausedAtMs = paused ? std::optional(now) : std::nullopt;
+  device.PauseAudio(paused);
+  world->Broadcast([paused](Component& component) { component.OnPause(paused); });
+}
+
+void Engine::Advance() {
+  device.GetClock().Advance(World::kStepSeconds);
+  input.BeginFrame();
+  device.GetHttp().Poll(World::kStepSeconds);
+  world->BeginFrame();
+  world->Update();
+  world->LateUpdate();
+  world->EndFrame();
+}
+
+void Engine::FinishQuitting() {
+  if (!quitStatus) return;
+  SetPaused(true);
+  world->Broadcast([](Component& component) { component.OnQuit(); });
+  device.GetHttp().FinishUploads(kUploadGraceSeconds);
+  hasQuit = true;
+}
+
+void Engine::Draw() { device.Present(); }
+
+}  // namespace engine

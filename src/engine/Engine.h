@@ -1,0 +1,77 @@
+// Owns the world and the services around it and runs the frame: events, input, pointer dispatch, updates, layout and
+// drawing, always 60 steps a second. It stands on the current platform, and there is one at a time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Screen.h"
+#include "engine/scene/World.h"
+
+namespace platform {
+class Platform;
+}
+
+namespace engine {
+
+class Engine {
+ public:
+  static Engine& Get();
+  static bool Exists();
+
+  // Without a seed, every run draws different random numbers.
+  explicit Engine(std::optional<int64_t> seed = std::nullopt);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  World& GetWorld() { return *world; }
+  Input& GetInput() { return input; }
+
+  // Ends the game once this frame is over. Components get OnPause(true) and then OnQuit, as on a phone.
+  void Quit(int status = 0);
+  // Reports the reason on stderr and quits with a failure status.
+  void Fail(std::string_view reason);
+  bool HasQuit() const { return hasQuit; }
+  int ExitStatus() const { return quitStatus.value_or(0); }
+  bool IsPaused() const { return pausedAtMs.has_value(); }
+
+  // Components get OnLowMemory at the beginning of the next frame.
+  void RaiseLowMemory() { events.push_back(platform::AppEvent::LowMemory); }
+
+  // These pace the drawing only. Display refreshes a picture (0: do not wait), and pictures a second when not waiting.
+  void SetVerticalSync(int refreshes);
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+  int VerticalSync() const { return verticalSync; }
+  int TargetFrameRate() const { return targetFrameRate; }
+
+  // Steps and draws in real time until the game quits, and returns its exit status.
+  int Run();
+
+  // One frame without drawing. In the background it only looks for events, and after quitting it does nothing.
+  void Step();
+
+ private:
+  void HandleEvents(bool block);
+  void Handle(platform::AppEvent event);
+  void SetPaused(bool paused);
+  void Advance();
+  void FinishQuitting();
+  void Draw();
+
+  platform::Platform& device;
+  Input input;
+  std::unique_ptr<World> world;
+
+  std::vector<platform::Event> events;
+  std::optional<int64_t> pausedAtMs;
+  std::optional<int> quitStatus;
+  bool hasQuit = false;
+  int verticalSync = 1;
+  int targetFrameRate = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "platform/DesktopPlatform.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "platform/SingleInstance.h"
+#include "platform/Window.h"
+
+namespace platform {
+namespace {
+
+constexpr Uint8 kAudioChannels = 2;
+constexpr Uint16 kAudioBufferFrames = 512;  // about 11 ms, so that played instruments feel immediate
+
+// What a later start hands over travels as a dropped text, marked by this window id.
+constexpr Uint32 kHandedOver = 0xFFFFFFFF;
+
+// ALSA prints a page of complaints while it looks for a sound card that is not there.
+class QuietErrors {
+ public:
+  QuietErrors() : saved(dup(STDERR_FILENO)) {
+    if (FILE* nowhere = std::fopen("/dev/null", "we")) {
+      dup2(fileno(nowhere), STDERR_FILENO);
+      std::fclose(nowhere);
+    }
+  }
+  ~QuietErrors() { dup2(saved.Get(), STDERR_FILENO); }
+
+ private:
+  Descriptor saved;
+};
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(PlatformOptions options, SingleInstance& instance)
+    : Platform(std::move(options)), instance(instance) {
+  SDL_SetHint(SDL_HINT_APP_NAME, "Kivora");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  {
+    const QuietErrors quiet;
+    window = Window::OpenOnDesktop();
+  }
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  SDL_StopTextInput();
+  SDL_GL_SetSwapInterval(1);
+  instance.Listen([](const std::string& link) {
+    SDL_Event event{.drop = {.type = SDL_DROPTEXT, .file = SDL_strdup(link.c_str()), .windowID = kHandedOver}};
+    SDL_PushEvent(&event);
+  });
+}
+
+DesktopPlatform::~DesktopPlatform() {
+  instance.StopListening();
+  StopAudio();
+  window.reset();
+  SDL_Quit();
+}
+
+std::string DesktopPlatform::GetClipboard() {
+  return std::unique_ptr<char, decltype(&SDL_free)>(SDL_GetClipboardText(), SDL_free).get();
+}
+
+void DesktopPlatform::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
+void DesktopPlatform::PollEvents(std::vector<Event>& events, bool block) {
+  if (block) SDL_WaitEvent(nullptr);
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_DROPTEXT && event.drop.windowID == kHandedOver) {
+      if (SDL_GetWindowFlags(window->Handle()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window->Handle());
+      SDL_RaiseWindow(window->Handle());
+    }
+    input.Translate(event, Letterbox::Fit(window->SizeInPoints()), events);
+  }
+}
+
+void DesktopPlatform::SetTextInput(bool on, glm::vec2 caret) {
+  if (on) {
+    const Letterbox box = Letterbox::Fit(window->SizeInPoints());
+    const glm::ivec2 point = box.origin + glm::ivec2(caret * (static_cast<float>(box.size.y) / kScreenHeight));
+    const SDL_Rect place{point.x, box.window.y - point.y, 1, 1};
+    SDL_SetTextInputRect(&place);
+  }
+  if (std::exchange(input.typing, on) != on) on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+Letterbox DesktopPlatform::GetLetterbox() { return Letterbox::Fit(window->SizeInPixels()); }
+void DesktopPlatform::Present() { SDL_GL_SwapWindow(window->Handle()); }
+void DesktopPlatform::SetSwapInterval(int refreshes) { SDL_GL_SetSwapInterval(refreshes); }
+
+void DesktopPlatform::SetIcon(glm::ivec2 size, const void* pixels) {
+  constexpr int kBytesPerPixel = 4;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), size.x, size.y, 8 * kBytesPerPixel,
+                                                         size.x * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window->Handle(), icon);
+  SDL_FreeSurface(icon);
+}
+
+bool DesktopPlatform::StartAudio(int sampleRate, AudioCallback callback) {
+  audioCallback = std::move(callback);
+  const SDL_AudioSpec wanted{
+      .freq = sampleRate,
+      .format = AUDIO_F32SYS,
+      .channels = kAudioChannels,
+      .samples = kAudioBufferFrames,
+      .callback = [](void* fill, Uint8* stream, int bytes) {
+        (*static_cast<AudioCallback*>(fill))({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+      },
+      .userdata = &audioCallback};
+  {
+    const QuietErrors quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  }
+  if (!audioDevice) Report(fmt::format("no sound device, so the game runs silently: {}", SDL_GetError()));
+  PauseAudio(false);
+  return audioDevice != 0;
+}
+
+void DesktopPlatform::PauseAudio(bool paused) {
+  if (audioDevice) SDL_PauseAudioDevice(audioDevice, paused);
+}
+
+void DesktopPlatform::StopAudio() {
+  if (audioDevice) SDL_CloseAudioDevice(std::exchange(audioDevice, 0));
+}
+
+// SDL hands the address to the desktop's opener as a single argument.
+bool DesktopPlatform::LaunchBrowser(const std::string& address) {
+  if (SDL_OpenURL(address.c_str()) == 0) return true;
+  Report(fmt::format("cannot open the browser: {}", SDL_GetError()));
+  return false;
+}
+
+}  // namespace platform

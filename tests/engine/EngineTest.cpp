@@ -1,0 +1,78 @@
+#include "support/EngineTest.h"
+
+#include <fmt/format.h>
+
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+
+using platform::AppEvent;
+using platform::FingerEvent;
+using support::EngineTest;
+
+// "0B 1S": each touch's id and the initial of its phase.
+std::string Touches() {
+  std::string text;
+  for (const Touch& touch : Input::Get().Touches()) {
+    text += fmt::format("{}{}{}", text.empty() ? "" : " ", touch.fingerId, "BMSEC"[static_cast<int>(touch.phase)]);
+  }
+  return text;
+}
+
+struct Witness : Component {
+  explicit Witness(std::string& log) : log(log) {}
+  void OnUpdate() override { log += "update "; }
+  void OnPause(bool paused) override { log += paused ? "pause " : "resume "; }
+  void OnLink(const std::string& address) override { log += address + " "; }
+  void OnQuit() override { log += "quit "; }
+  std::string& log;
+};
+
+TEST_F(EngineTest, TapsThatArriveTogetherAreSpreadOverFrames) {
+  for (int tap = 0; tap < 2; ++tap) {
+    device->Push(FingerEvent{FingerEvent::Kind::Down, 7, {10, 10}});
+    device->Push(FingerEvent{FingerEvent::Kind::Up, 7, {20, 10}});
+  }
+  for (const std::string_view expected : {"0B", "0E", "0B", "0E", ""}) {
+    Step();
+    EXPECT_EQ(Touches(), expected);
+    EXPECT_EQ(Input::Get().Pointer().down, expected == "0B");
+    EXPECT_EQ(Input::Get().Pointer().up, expected == "0E");
+  }
+  EXPECT_EQ(Input::Get().PointerPosition(), Vec2(20, 10));
+}
+
+TEST_F(EngineTest, FingersTakeTheLowestFreeIdAndLosingFocusCancelsThem) {
+  Press({1, 1}, 50);
+  Press({2, 2}, 60);
+  Move({5, 6}, 60);
+  EXPECT_EQ(Touches(), "0S 1M");
+  EXPECT_EQ(Input::Get().FindTouch(1)->delta, Vec2(3, 4));
+  Release({1, 1}, 50);
+  Press({3, 3}, 70);
+  EXPECT_EQ(Touches(), "1S 0B");
+  Send(AppEvent::FocusLost);
+  EXPECT_EQ(Touches(), "1C 0C");
+  Move({9, 9}, 60);
+  EXPECT_EQ(Touches(), "");
+}
+
+TEST_F(EngineTest, NothingRunsInTheBackgroundAndClosingPausesBeforeItQuits) {
+  static std::string log;
+  log.clear();
+  Top().AddChild("Witness").Add<Witness>(log);
+  Send(AppEvent::Pause);
+  Send(platform::LinkEvent{"link"});
+  DeviceClock().Advance(100);
+  Send(AppEvent::Resume);
+  EXPECT_NEAR(Time::Real(), 100, 0.1);
+  EXPECT_LT(Time::Unscaled(), 0.1);
+  Send(AppEvent::Quit);
+  Step();
+  EXPECT_EQ(log, "pause link resume update pause quit ");
+  EXPECT_EQ(runner->ExitStatus(), 0);
+}
+
+}  // namespace
+}  // namespace engine
