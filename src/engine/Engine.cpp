@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/Random.h"
+#include "engine/render/Renderer.h"
 #include "platform/Platform.h"
 
 namespace engine {
@@ -33,7 +34,8 @@ Engine& Engine::Get() {
 
 bool Engine::Exists() { return current != nullptr; }
 
-Engine::Engine(std::optional<int64_t> seed) : device(platform::Platform::Get()), world(std::make_unique<World>()) {
+Engine::Engine(std::optional<int64_t> seed)
+    : device(platform::Platform::Get()), renderer(std::make_unique<Renderer>()), world(std::make_unique<World>()) {
   std::random_device entropy;
   Random::Global().Seed(seed ? *seed : static_cast<int64_t>(uint64_t{entropy()} << 32 | entropy()));
   current = this;
@@ -127,6 +129,7 @@ void Engine::Advance() {
   world->Update();
   world->LateUpdate();
   world->EndFrame();
+  renderer->Step(*world);
 }
 
 void Engine::FinishQuitting() {
@@ -137,6 +140,10 @@ void Engine::FinishQuitting() {
   hasQuit = true;
 }
 
-void Engine::Draw() { device.Present(); }
+void Engine::Draw() {
+  const platform::Letterbox box = device.GetLetterbox();
+  renderer->DrawScreen(*world, {box.window.x, box.window.y}, {box.origin.x, box.origin.y, box.size.x, box.size.y});
+  device.Present();
+}
 
 }  // namespace engine

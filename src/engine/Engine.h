@@ -17,6 +17,8 @@ class Platform;
 
 namespace engine {
 
+class Renderer;
+
 class Engine {
  public:
   static Engine& Get();
@@ -30,6 +32,7 @@ class Engine {
 
   World& GetWorld() { return *world; }
   Input& GetInput() { return input; }
+  Renderer& GetRenderer() { return *renderer; }
 
   // Ends the game once this frame is over. Components get OnPause(true) and then OnQuit, as on a phone.
   void Quit(int status = 0);
@@ -64,6 +67,7 @@ class Engine {
 
   platform::Platform& device;
   Input input;
+  std::unique_ptr<Renderer> renderer;
   std::unique_ptr<World> world;
 
   std::vector<platform::Event> events;

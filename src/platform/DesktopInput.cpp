@@ -18,14 +18,19 @@ constexpr int64_t kRightButtonFinger = -2;
 
 const std::map<SDL_Keycode, EditKey> kEditKeys = {
     {SDLK_BACKSPACE, EditKey::Backspace}, {SDLK_DELETE, EditKey::Delete}, {SDLK_LEFT, EditKey::Left},
-    {SDLK_RIGHT, EditKey::Right}, {SDLK_HOME, EditKey::Home}, {SDLK_END, EditKey::End},
-    {SDLK_RETURN, EditKey::Enter}, {SDLK_KP_ENTER, EditKey::Enter}};
+    {SDLK_RIGHT, EditKey::Right},         {SDLK_HOME, EditKey::Home},     {SDLK_END, EditKey::End},
+    {SDLK_RETURN, EditKey::Enter},        {SDLK_KP_ENTER, EditKey::Enter}};
 
 // In the order of PadButton and of PadAxis.
-constexpr SDL_GameControllerButton kPadButtons[] = {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B,
-    SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER};
-constexpr SDL_GameControllerAxis kPadAxes[] = {SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY,
-    SDL_CONTROLLER_AXIS_RIGHTX, SDL_CONTROLLER_AXIS_RIGHTY, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT};
+constexpr SDL_GameControllerButton kPadButtons[] = {SDL_CONTROLLER_BUTTON_A,
+                                                    SDL_CONTROLLER_BUTTON_B,
+                                                    SDL_CONTROLLER_BUTTON_X,
+                                                    SDL_CONTROLLER_BUTTON_Y,
+                                                    SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+                                                    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER};
+constexpr SDL_GameControllerAxis kPadAxes[] = {SDL_CONTROLLER_AXIS_LEFTX,       SDL_CONTROLLER_AXIS_LEFTY,
+                                               SDL_CONTROLLER_AXIS_RIGHTX,      SDL_CONTROLLER_AXIS_RIGHTY,
+                                               SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT};
 constexpr float kPadDeadZone = 0.2f;
 
 std::string TakeText(char* owned) {
@@ -49,11 +54,14 @@ PadEvent ReadPad(SDL_GameController* controller) {
   const auto pressed = [&](SDL_GameControllerButton button) { return SDL_GameControllerGetButton(controller, button); };
   for (size_t i = 0; i < std::size(kPadButtons); ++i) pad.buttons[i] = pressed(kPadButtons[i]);
   for (size_t i = 0; i < std::size(kPadAxes); ++i) {
-    const float value = std::max(-1.f, SDL_GameControllerGetAxis(controller, kPadAxes[i]) / float{SDL_JOYSTICK_AXIS_MAX});
+    const float value =
+        std::max(-1.f, SDL_GameControllerGetAxis(controller, kPadAxes[i]) / float{SDL_JOYSTICK_AXIS_MAX});
     pad.axes[i] = std::abs(value) < kPadDeadZone ? 0 : value;
   }
-  pad.axes[static_cast<size_t>(PadAxis::CrossX)] = pressed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - pressed(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-  pad.axes[static_cast<size_t>(PadAxis::CrossY)] = pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN) - pressed(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  pad.axes[static_cast<size_t>(PadAxis::CrossX)] =
+      pressed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - pressed(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  pad.axes[static_cast<size_t>(PadAxis::CrossY)] =
+      pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN) - pressed(SDL_CONTROLLER_BUTTON_DPAD_UP);
   return pad;
 }
 
@@ -127,7 +135,8 @@ void DesktopInput::Translate(const SDL_Event& event, const Letterbox& letterbox,
 void DesktopInput::TranslateKey(const SDL_KeyboardEvent& key, std::vector<Event>& events) const {
   const bool down = key.type == SDL_KEYDOWN;
   const SDL_Keycode code = key.keysym.sym;
-  if (down && typing && kEditKeys.contains(code)) events.push_back(TextEvent{TextEvent::Kind::Key, {}, kEditKeys.at(code)});
+  if (down && typing && kEditKeys.contains(code))
+    events.push_back(TextEvent{TextEvent::Kind::Key, {}, kEditKeys.at(code)});
   if (key.repeat) return;
   if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) events.push_back(BackKeyEvent{down});
   if (down && code == SDLK_F5) events.insert(events.end(), {AppEvent::Pause, AppEvent::Resume});
@@ -159,7 +168,8 @@ void DesktopInput::TranslateWindow(const SDL_WindowEvent& window, std::vector<Ev
 
 void DesktopInput::TranslatePad(const SDL_Event& event, std::vector<Event>& events) {
   if (event.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(event.cdevice.which);
-  if (event.type == SDL_CONTROLLERDEVICEREMOVED) SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+  if (event.type == SDL_CONTROLLERDEVICEREMOVED)
+    SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
   const PadEvent now = ReadPad(SDL_GameControllerFromPlayerIndex(0));
   if (std::exchange(pad, now) != now) events.push_back(now);
 }

@@ -105,9 +105,10 @@ bool DesktopPlatform::StartAudio(int sampleRate, AudioCallback callback) {
       .format = AUDIO_F32SYS,
       .channels = kAudioChannels,
       .samples = kAudioBufferFrames,
-      .callback = [](void* fill, Uint8* stream, int bytes) {
-        (*static_cast<AudioCallback*>(fill))({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
-      },
+      .callback =
+          [](void* fill, Uint8* stream, int bytes) {
+            (*static_cast<AudioCallback*>(fill))({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+          },
       .userdata = &audioCallback};
   {
     const QuietErrors quiet;

@@ -13,7 +13,9 @@ class DesktopInputTest : public testing::Test {
     input.Translate(event, Letterbox::Fit({1280, 720}), events);
     return events;
   }
-  static SDL_Event Button(Uint32 type, Uint8 button, int x, int y) { return {.button = {.type = type, .button = button, .x = x, .y = y}}; }
+  static SDL_Event Button(Uint32 type, Uint8 button, int x, int y) {
+    return {.button = {.type = type, .button = button, .x = x, .y = y}};
+  }
   static SDL_Event WindowEvent(Uint8 kind) { return {.window = {.type = SDL_WINDOWEVENT, .event = kind}}; }
   FingerEvent Finger(const SDL_Event& event) { return std::get<FingerEvent>(Translate(event).at(0)); }
 

@@ -14,7 +14,8 @@ using testing::Not;
 
 TEST(SettingsTest, OverridesKeyByKeyAndFindsPathsFromTheFile) {
   const support::TempFolder folder;
-  support::WriteText(folder / "s.toml", "[transfer]\nstore = 'codes'\n[config]\nsource = 'https://a.example/c'\n[pages]\nstore = ''");
+  support::WriteText(folder / "s.toml",
+                     "[transfer]\nstore = 'codes'\n[config]\nsource = 'https://a.example/c'\n[pages]\nstore = ''");
   const Settings settings = Settings::Load(folder / "s.toml");
   EXPECT_EQ(settings.transfer.store, folder / "codes");
   EXPECT_EQ(settings.config.source, "https://a.example/c");
@@ -35,14 +36,17 @@ TEST(SettingsTest, NamesWhatIsWrongWithoutShowingTheValue) {
   const support::TempFolder folder;
   for (const auto& [text, complaint] : cases) {
     support::WriteText(folder / "s.toml", text);
-    EXPECT_THAT([&] { Settings::Load(folder / "s.toml"); },
-                testing::ThrowsMessage<StartError>(AllOf(HasSubstr("s.toml"), HasSubstr(complaint), Not(HasSubstr("SECRET")))));
+    EXPECT_THAT(
+        [&] { Settings::Load(folder / "s.toml"); },
+        testing::ThrowsMessage<StartError>(AllOf(HasSubstr("s.toml"), HasSubstr(complaint), Not(HasSubstr("SECRET")))));
   }
 }
 
 TEST(UserLocaleTest, ReadsPosixNames) {
-  const std::array<const char*, 3> cases[] = {{"ja_JP.UTF-8", "ja_JP", "Japanese"}, {"C.UTF-8", "en", "English"},
-    {"zh_TW", "zh_TW", "ChineseTraditional"}, {"zh_CN.GBK", "zh_CN", "ChineseSimplified"}, {"fr_BE@euro", "fr_BE", "French"}, {"qq", "qq", "Unknown"}};
+  const std::array<const char*, 3> cases[] = {
+      {"ja_JP.UTF-8", "ja_JP", "Japanese"},     {"C.UTF-8", "en", "English"},
+      {"zh_TW", "zh_TW", "ChineseTraditional"}, {"zh_CN.GBK", "zh_CN", "ChineseSimplified"},
+      {"fr_BE@euro", "fr_BE", "French"},        {"qq", "qq", "Unknown"}};
   for (const auto& [posix, name, language] : cases) {
     EXPECT_EQ(UserLocale::Parse(posix).Name(), name);
     EXPECT_EQ(UserLocale::Parse(posix).LanguageName(), language);

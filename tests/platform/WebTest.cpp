@@ -46,10 +46,12 @@ TEST_F(WebTest, EveryFailureStillAnswers) {
 
 TEST_F(WebTest, RefusesACertificateThatNobodyVouchesFor) {
   const std::string pem = folder / "self.pem";
-  const std::string command = fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout {0} -out {0} 2>/dev/null", pem);
+  const std::string command =
+      fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -keyout {0} -out {0} 2>/dev/null", pem);
   ASSERT_EQ(std::system(command.c_str()), 0);
   const int port = support::SilentServer().Port();
-  const support::Nginx server(fmt::format("listen 127.0.0.1:{0} ssl; ssl_certificate {1}; ssl_certificate_key {1}; return 200;", port, pem));
+  const support::Nginx server(
+      fmt::format("listen 127.0.0.1:{0} ssl; ssl_certificate {1}; ssl_certificate_key {1}; return 200;", port, pem));
   EXPECT_THAT(Fetch({fmt::format("https://127.0.0.1:{}/", port)}).error, testing::HasSubstr("certificate"));
 }
 
@@ -70,17 +72,20 @@ TEST_F(WebTest, ACallbackMayCancelAndSend) {
 }
 
 TEST_F(WebTest, OpensOnlyWebPages) {
-  for (const char* address : {"", "file:///etc/passwd", "--help", "https://a.example/ b", "javascript:x", "https://a.example/?q=$(x)"}) {
+  for (const char* address :
+       {"", "file:///etc/passwd", "--help", "https://a.example/ b", "javascript:x", "https://a.example/?q=$(x)"}) {
     device->OpenUrl(address);
   }
   EXPECT_THAT(device->OpenedUrls(), testing::ElementsAre("https://a.example/?q=$(x)"));
 }
 
 TEST(AddressTest, FindsInvitationsInAnyForm) {
-  for (const char* text : {"https://a.example/dp.php?d=Ab-_9", "Come! https://a.example/dp.php?x=1&d=Ab-_9\n\n#Kivora", "<vexaqu-kivora://invite/Ab-_9>"}) {
+  for (const char* text : {"https://a.example/dp.php?d=Ab-_9", "Come! https://a.example/dp.php?x=1&d=Ab-_9\n\n#Kivora",
+                           "<vexaqu-kivora://invite/Ab-_9>"}) {
     EXPECT_EQ(FindInvitationLink(text), "vexaqu-kivora://invite/Ab-_9") << text;
   }
-  for (const char* text : {"", "https://a.example/?id=5", "https://a.example/?d="}) EXPECT_FALSE(FindInvitationLink(text)) << text;
+  for (const char* text : {"", "https://a.example/?id=5", "https://a.example/?d="})
+    EXPECT_FALSE(FindInvitationLink(text)) << text;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/Engine.h"
+#include "engine/render/Renderer.h"
 #include "support/PlatformTest.h"
 
 namespace support {
@@ -77,6 +78,9 @@ class EngineTest : public PlatformTest {
     DeviceClock().Advance(seconds);
     Send(platform::AppEvent::Resume);
   }
+
+  // Rows run from the top.
+  engine::Pixels Screenshot() { return runner->GetRenderer().Screenshot(GetWorld()); }
 
   std::optional<engine::Engine> runner;
 

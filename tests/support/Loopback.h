@@ -72,7 +72,8 @@ class Nginx {
           listen 127.0.0.1:{}; root www; dav_methods PUT; create_full_put_path on; client_max_body_size 16m;
           {}
         }}
-      }})", port, directives));
+      }})",
+                                                 port, directives));
     const std::string prefix = folder.Path();
     process = fork();
     if (process == 0) {
