@@ -1,0 +1,89 @@
+#include "engine/widgets/Canvas.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/widgets/CanvasWalk.h"
+#include "engine/widgets/EventSystem.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDistanceFromCamera = 10;
+
+}  // namespace
+
+float CanvasScaler::ScaleFactor(Vec2 screenSize) const {
+  if (mode == Mode::ConstantPixels) return 1;
+  // A weighted geometric mean, so that twice as wide and half as high cancel out.
+  const Vec2 ratio = screenSize / referenceSize;
+  return std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
+}
+
+Canvas& Canvas::Create(Node& parent, std::string name, int sortOrder, Camera* camera) {
+  Canvas& canvas = parent.AddChild(std::move(name)).Stretch().Add<Canvas>();
+  canvas.sortOrder = sortOrder;
+  canvas.SetCamera(camera);
+  return canvas;
+}
+
+void Canvas::SetCamera(Camera* value) {
+  camera = value;
+  FitToScreen();
+}
+
+Camera* Canvas::GetCamera() const { return static_cast<Camera*>(camera.Get()); }
+
+const Canvas& Canvas::Root() const {
+  const Node* parent = GetNode().Parent();
+  const Canvas* outer = parent ? parent->GetAbove<Canvas>() : nullptr;
+  return outer ? outer->Root() : *this;
+}
+
+Mat4 Canvas::WorldToScreen() const {
+  const Canvas& root = Root();
+  const Mat4& placed = root.GetNode().WorldMatrix();
+  const float pixelsPerUnit = root.scaleFactor / placed[0].x;
+  const Mat4 centred = glm::translate(Mat4(1), Vec3(Screen::kSize / 2.f, 0));
+  return glm::translate(glm::scale(centred, Vec3(pixelsPerUnit, pixelsPerUnit, 0)), -Vec3(placed[3]));
+}
+
+Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
+  const Canvas& root = Root();
+  return root.GetNode().ToWorld(Vec3((screen - Screen::kSize / 2.f) / root.scaleFactor, 0));
+}
+
+void Canvas::FitToScreen() {
+  if (&Root() != this) return;
+  Node& own = GetNode();
+  const auto* scaler = own.Get<CanvasScaler>();
+  scaleFactor = scaler ? scaler->ScaleFactor(Screen::kSize) : 1;
+  const Vec2 size = Screen::kSize / scaleFactor;
+  own.SetAnchor(Vec2(0.5f)).SetPivot(Vec2(0.5f)).SetSizeDelta(size);
+  if (const Camera* view = GetCamera()) {
+    own.SetLocalScale(Vec3(2 * view->orthographicSize / size.y));
+    own.SetWorldPosition(view->GetNode().WorldPosition() + Vec3(0, 0, kDistanceFromCamera));
+  } else {
+    own.SetLocalScale(Vec3(scaleFactor)).SetWorldPosition(Vec3(Screen::kSize / 2.f, 0));
+  }
+}
+
+void Canvas::OnEnable() {
+  EventSystem::Ensure();
+  FitToScreen();
+}
+
+void Canvas::Draw(Batch& batch) {
+  const auto hidden = [this](const Surroundings& around) { return around.canvas != this || around.tint.a <= 0; };
+  WalkGraphics(GetNode(), Surroundings::Below(GetNode().Parent()), hidden,
+               [&batch](Graphic& graphic, const Surroundings& around) {
+                 const Node& holder = graphic.GetNode();
+                 const Color tint = around.tint * graphic.Tint();
+                 if (tint.a <= 0 || (around.clip && graphic.IsOutside(*around.clip, around.worldToScreen))) return;
+                 batch.Add(graphic.Mesh(), {graphic.MeshTexture(), around.worldToScreen * holder.WorldMatrix(), tint,
+                                            around.clip, graphic.material.get()});
+               });
+}
+
+}  // namespace engine
