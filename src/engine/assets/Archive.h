@@ -12,6 +12,9 @@
 
 namespace engine {
 
+// The file of the pictures that layouts use directly.
+inline constexpr std::string_view kInterfaceBundle = "interface";
+
 enum class AssetKind : uint8_t {
   Texture = 1,  // PNG, straight alpha
   Audio = 2,    // anything libsndfile reads; Vorbis in practice

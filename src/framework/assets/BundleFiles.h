@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/Archive.h"
+
 namespace Qb::Kivo {
 
 inline constexpr int LABEL_AUDIO_BGM_SAMPLE = 0;
@@ -17,8 +19,7 @@ inline constexpr int LABEL_AUDIO_BGM_AMB = 4;
 inline constexpr int LABEL_AUDIO_JINGLE = 5;
 inline constexpr int ASSET_AUDIO_BGM_START = 6;
 
-// The pictures that layouts use directly. It is open before the first scene and is not scrambled.
-inline constexpr std::string_view kInterfaceBundle = "interface";
+using engine::kInterfaceBundle;  // the one bundle that is not scrambled
 
 // The bundle that an asset name belongs to, or -1. A song's number is not checked against the song list.
 int GetAssetBundleIndex(std::string_view name);

@@ -1,0 +1,65 @@
+#include "engine/assets/Assets.h"
+
+#include <fstream>
+
+namespace engine {
+namespace {
+
+// Empty when the file cannot be read.
+std::vector<uint8_t> ReadWhole(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error) return {};
+  std::vector<uint8_t> bytes(size);
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return {};
+  return bytes;
+}
+
+}  // namespace
+
+Assets::Assets(std::filesystem::path folder, bool lockstep) : folder(std::move(folder)), lockstep(lockstep) {
+  current = this;
+}
+
+Assets::~Assets() { current = nullptr; }
+
+void Assets::OpenBundle(const std::string& fileName, std::function<void(std::span<uint8_t>)> prepare,
+                        AssetCallback<Bundle> done) {
+  auto bundle = std::make_shared<std::shared_ptr<Bundle>>();
+  RunInBackground(
+      [bundle, prepare = std::move(prepare), file = folder / fileName] {
+        auto bytes = ReadWhole(file);
+        if (prepare) prepare(bytes);
+        *bundle = Bundle::Open(std::move(bytes));
+      },
+      [bundle, done = std::move(done)] { done(*bundle); });
+}
+
+Bundle* Assets::Interface() {
+  if (!interface) interface = Bundle::Open(ReadWhole(folder / kInterfaceBundle));
+  return interface.get();
+}
+
+Sprite Assets::InterfaceSprite(std::string_view name, Border border) {
+  Bundle* bundle = Interface();
+  return Sprite::Of(bundle ? bundle->Get<Texture>(name) : nullptr, {0.5f, 0.5f}, border);
+}
+
+void Assets::RunInBackground(std::function<void()> work, std::function<void()> done) {
+  // The task keeps the function, so whatever it captured is released on this thread.
+  Task& task = tasks.emplace_back(Task{std::move(work), std::move(done)});
+  task.finished = std::async(std::launch::async, std::ref(task.work));
+}
+
+void Assets::Step() {
+  for (size_t left = tasks.size(); left > 0; --left) {
+    Task& task = tasks.front();
+    if (!lockstep && task.finished.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    task.finished.get();
+    task.done();
+    tasks.pop_front();
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// The folder of bundle files and the background work of loading from it. It also
+// holds the interface bundle, whose pictures layouts take at once by name.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <list>
+
+#include "engine/assets/Bundle.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class Assets {
+ public:
+  // With `lockstep` all background work finishes by the next frame, however long that takes, so that a scripted run
+  // does the same on every machine.
+  Assets(std::filesystem::path folder, bool lockstep);
+  ~Assets();
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
+
+  static Assets& Current() { return *current; }
+
+  const std::filesystem::path& Folder() const { return folder; }
+  void SetLockstep(bool value) { lockstep = value; }
+
+  // Reads a file of the folder, lets `prepare` change its bytes on another thread, and opens it.
+  // `done` runs in a later frame, with null when that failed.
+  void OpenBundle(const std::string& fileName, std::function<void(std::span<uint8_t>)> prepare,
+                  AssetCallback<Bundle> done);
+
+  // Null when its file cannot be read.
+  Bundle* Interface();
+  // A picture of the interface bundle; no sprite when there is none of that name.
+  Sprite InterfaceSprite(std::string_view name, Border border = {});
+
+  // `done` runs on the main thread in a later frame, in the order of the requests.
+  void RunInBackground(std::function<void()> work, std::function<void()> done);
+
+  // Once a frame, before the updates.
+  void Step();
+
+ private:
+  struct Task {
+    std::function<void()> work;
+    std::function<void()> done;
+    std::future<void> finished;  // last, so that it is waited for before the others go
+  };
+
+  static inline Assets* current = nullptr;
+
+  std::filesystem::path folder;
+  bool lockstep;
+  std::shared_ptr<Bundle> interface;
+  std::list<Task> tasks;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+constexpr int kRate = Audio::kSampleRate;
+constexpr float kLevel = 0.25f;
+
+class AudioTest : public testing::Test {
+ protected:
+  // `sounding` frames at kLevel, then silence.
+  static std::shared_ptr<AudioClip> Pulse(int frames, int sounding, float level = kLevel) {
+    std::vector<int16_t> samples(frames);
+    std::fill_n(samples.begin(), sounding, static_cast<int16_t>(level * 32768));
+    return std::make_shared<AudioClip>("pulse", samples, 1, kRate);
+  }
+
+  AudioSource& Source(std::shared_ptr<AudioClip> clip) {
+    auto& source = world.Top().AddChild("Source").Add<AudioSource>();
+    source.SetClip(std::move(clip));
+    return source;
+  }
+
+  std::vector<float> Hear(double seconds, int channel = 0) {
+    std::vector<float> both(2 * std::lround(seconds * kRate)), one;
+    audio.Step();
+    audio.Render(both);
+    audio.Step();
+    for (size_t i = channel; i < both.size(); i += 2) one.push_back(both[i]);
+    return one;
+  }
+
+  static float Peak(std::span<const float> samples) {
+    return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+  }
+
+  Audio audio;
+  World world;
+};
+
+TEST_F(AudioTest, SourcesScheduledTogetherStartOnOneSampleAndStayInStep) {
+  constexpr int kLoop = 4411, kStart = 10007, kLimiterDelay = 64;
+  auto& first = Source(Pulse(kLoop, 1));
+  auto& second = Source(Pulse(kLoop, 1));
+  for (auto* source : {&first, &second}) {
+    source->SetLoop(true);
+    source->PlayAt(static_cast<double>(kStart) / kRate);
+  }
+  EXPECT_EQ(Peak(Hear(0.1)), 0);
+  EXPECT_TRUE(first.IsPlaying());
+  EXPECT_EQ(first.PlaybackTime(), 0);
+
+  const auto heard = Hear(0.9);
+  std::vector<int> clicks;
+  for (int i = 0; i < std::ssize(heard); ++i) {
+    if (std::abs(heard[i]) < 0.01f) continue;
+    EXPECT_NEAR(heard[i], 2 * kLevel, 0.01f);
+    clicks.push_back(i + kRate / 10);
+  }
+  ASSERT_EQ(clicks.size(), 8u);
+  EXPECT_TRUE(clicks[0] >= kStart && clicks[0] < kStart + kLimiterDelay) << clicks[0];
+  EXPECT_EQ(clicks[7] - clicks[0], 7 * kLoop);
+  EXPECT_NEAR(second.PlaybackTime() * kRate, (kRate - kStart) % kLoop, 0.5);
+}
+
+TEST_F(AudioTest, LevelFollowsVolumeGroupsMuteAndDistance) {
+  auto& source = Source(Pulse(kRate, kRate));
+  source.group = &audio.GetMixer().Group("Cafe", "BGM");
+  source.SetLoop(true);
+  source.SetVolume(0.5f);
+  source.Play();
+  EXPECT_NEAR(Hear(0.1).back(), kLevel / 2, 1e-3);
+
+  audio.GetMixer().SetParameter("BGMVolume", ToDecibels(0.5f));
+  EXPECT_NEAR(Hear(0.1).back(), kLevel / 4, 1e-3);
+
+  source.positional = true;
+  source.minDistance = 5;
+  source.GetNode().SetLocalPosition({0, 10, 0});
+  EXPECT_NEAR(Hear(0.1).back(), kLevel / 8, 1e-3);
+  source.GetNode().SetLocalPosition({10, 0, 0});
+  const float left = Hear(0.1, 0).back(), right = Hear(0.1, 1).back();
+  EXPECT_GT(right, 1.3f * left);
+  EXPECT_GT(left, 0.3f * right);
+
+  source.SetMute(true);
+  EXPECT_EQ(Hear(0.1).back(), 0);
+}
+
+TEST_F(AudioTest, EffectsRingOnAfterTheClipHasEnded) {
+  const std::function<void(AudioSource&)> effects[] = {
+      [](AudioSource& source) { source.reverb.emplace(); },
+      [](AudioSource& source) { source.chorus.emplace(); },
+      [](AudioSource& source) { source.echo.emplace(); },
+      [this](AudioSource& source) {
+        source.positional = true;
+        audio.sceneReverb.emplace();
+      }};
+  for (const auto& apply : effects) {
+    auto& source = Source(Pulse(kRate / 200, 50));
+    apply(source);
+    source.Play();
+    Hear(0.01);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_GT(Peak(Hear(0.3)), 1e-3f) << &apply - effects;
+    source.GetNode().Destroy();
+    world.Step();
+    Hear(0.01);
+    EXPECT_LT(Peak(Hear(0.1)), 1e-5f);
+  }
+}
+
+TEST_F(AudioTest, TheLimiterHoldsALoudMixInRange) {
+  for (int i = 0; i < 4; ++i) Source(Pulse(kRate, kRate, 0.9f)).Play();
+  EXPECT_THAT(Peak(Hear(0.5)), testing::AllOf(testing::Gt(0.7f), testing::Le(1.001f)));
+}
+
+TEST_F(AudioTest, AGeneratorKeepsItsOwnPitch) {
+  constexpr int kGeneratorRate = 48000, kHertz = 500;
+  auto& source = Source(nullptr);
+  source.SetGenerator(
+      [frame = 0](std::span<float> samples, int channels) mutable {
+        for (size_t i = 0; i < samples.size(); i += channels) {
+          samples[i] = kLevel * std::sin(6.2831853f * kHertz * frame++ / kGeneratorRate);
+        }
+      },
+      kGeneratorRate);
+  source.Play();
+  Hear(0.1);
+  const auto heard = Hear(1);
+  int rises = 0;
+  for (size_t i = 1; i < heard.size(); ++i) rises += heard[i - 1] < 0 && heard[i] >= 0;
+  EXPECT_NEAR(rises, kHertz, 1);
+}
+
+}  // namespace
+}  // namespace engine
