@@ -91,14 +91,13 @@ TEST_F(AudioTest, LevelFollowsVolumeGroupsMuteAndDistance) {
 }
 
 TEST_F(AudioTest, EffectsRingOnAfterTheClipHasEnded) {
-  const std::function<void(AudioSource&)> effects[] = {
-      [](AudioSource& source) { source.reverb.emplace(); },
-      [](AudioSource& source) { source.chorus.emplace(); },
-      [](AudioSource& source) { source.echo.emplace(); },
-      [this](AudioSource& source) {
-        source.positional = true;
-        audio.sceneReverb.emplace();
-      }};
+  const std::function<void(AudioSource&)> effects[] = {[](AudioSource& source) { source.reverb.emplace(); },
+                                                       [](AudioSource& source) { source.chorus.emplace(); },
+                                                       [](AudioSource& source) { source.echo.emplace(); },
+                                                       [this](AudioSource& source) {
+                                                         source.positional = true;
+                                                         audio.sceneReverb.emplace();
+                                                       }};
   for (const auto& apply : effects) {
     auto& source = Source(Pulse(kRate / 200, 50));
     apply(source);

@@ -94,9 +94,11 @@ void AudioSource::Synchronise() {
 
 void AudioSource::PassOnSettings() {
   if (!playing) return;
-  Voice::Settings settings{.gain = muted ? 0 : volume * group->TotalGain(), .pitch = group->TotalPitch(), .loops = loops};
+  Voice::Settings settings{
+      .gain = muted ? 0 : volume * group->TotalGain(), .pitch = group->TotalPitch(), .loops = loops};
   settings.sends = {AsSend(reverb), AsSend(chorus), AsSend(echo)};
-  if (!echo && group->TotalEcho() > 0) settings.sends[Voice::kEchoSend] = EchoEffect{.wet = Clamp01(group->TotalEcho())};
+  if (!echo && group->TotalEcho() > 0)
+    settings.sends[Voice::kEchoSend] = EchoEffect{.wet = Clamp01(group->TotalEcho())};
   if (positional) {
     const Vec3 away = GetNode().WorldPosition() - audio.listener;
     const float distance = glm::length(away);
