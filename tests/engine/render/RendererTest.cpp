@@ -1,0 +1,140 @@
+#include "engine/render/Camera.h"
+#include "engine/render/TextureStore.h"
+#include "engine/text/TextLayout.h"
+#include "support/RenderTest.h"
+
+namespace engine {
+namespace {
+
+using namespace support;
+
+struct Painter : Drawable {
+  explicit Painter(std::function<void(Batch&)> paint) : paint(std::move(paint)) { space = Space::Screen; }
+  void Draw(Batch& batch) override { paint(batch); }
+  std::function<void(Batch&)> paint;
+};
+
+struct Effect : PostEffect {
+  explicit Effect(const Shader& shader) : material(shader) {}
+  const Material* PrepareMaterial() override { return &material; }
+  bool WantsDepth() const override { return !material.GetKeywords().empty(); }
+  Material material;
+};
+
+// A world unit is ten pixels of a shot.
+class RendererTest : public RenderTest {
+ protected:
+  RendererTest() { camera.orthographicSize = 9.6f; }
+
+  Pixels Shot() { return renderer.Screenshot(world, {108, 192}); }
+  Color32 Seen(Vec2 point) { return Shot().At(54 + point.x * 10, 96 - point.y * 10); }
+
+  Node& top = world.Top();
+  Camera& camera = top.AddChild("Camera").Add<Camera>();
+};
+
+TEST_F(RendererTest, OrdersByDepthThenTreeAndHonoursLayers) {
+  auto& near = AddPatch(top, kRed, {0, 0, -1});
+  AddPatch(top, kGreen, {0, 0, 0});
+  auto& later = AddPatch(top, kBlue, {0, 0, 0});
+  EXPECT_EQ(Seen({0, 0}), kRed);
+  near.GetNode().SetLayer(3);
+  camera.cullingMask = ~MaskOf(3);
+  EXPECT_EQ(Seen({0, 0}), kBlue);
+  later.SetEnabled(false);
+  EXPECT_EQ(Seen({0, 0}), kGreen);
+  camera.SetEnabled(false);
+  EXPECT_EQ(Seen({0, 0}), kDark);
+}
+
+TEST_F(RendererTest, DrawsUprightWhereTheCameraSaysAndBlends) {
+  Pixels picture(200, 200, {0, 0, 255, 128});
+  std::fill_n(picture.colors.begin(), 200 * 100, kRed);
+  AddPatch(top, kRed, {3, 2, 0}).sprite = Sprite::Of(Texture::FromPng(EncodePng(picture)));
+  camera.background = Color{0, 1, 0};
+  camera.GetNode().SetLocalPosition({1, 0, -10});
+
+  EXPECT_EQ(Seen({2, 2.5f}), kRed);
+  EXPECT_THAT(Seen({2, 1.5f}), IsColor(Color32{0, 127, 128}));
+  const Vec3 onScreen = camera.WorldToScreen({3, 2, 0});
+  EXPECT_LT(glm::distance(onScreen, Vec3(740, 1160, 10)), 0.01f);
+  EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen), Vec3(3, 2, 0)), 0.001f);
+}
+
+TEST_F(RendererTest, ClipsAndStretchesScreenDrawablesOverTheWorld) {
+  AddPatch(top, kGreen, {0, 0, -50}, {2000, 2000});
+  Pixels frame(30, 30, kRed);
+  for (int y = 10; y < 20; ++y) std::fill_n(&frame.At(10, y), 10, kBlue);
+  const Sprite sprite = Sprite::Of(Texture::FromPixels(frame), {}, {10, 10, 10, 10});
+  top.AddChild("Canvas").Add<Painter>([&](Batch& batch) {
+    std::vector<Vertex> vertices;
+    AppendNineSlice(vertices, sprite, {0, 0, 1080, 1920}, {}, 10);
+    batch.Add(vertices, {.texture = sprite.texture.get(), .clip = Rect{0, 0, 1080, 960}});
+  });
+  const Pixels shot = Shot();
+  EXPECT_EQ(shot.At(54, 95), kGreen);
+  EXPECT_THAT(shot.At(54, 185), IsColor(kRed));
+  EXPECT_THAT(shot.At(30, 150), IsColor(kBlue));
+}
+
+TEST_F(RendererTest, TargetsAreDrawnBesideTheScreen) {
+  AddPatch(top, kRed, {20, 0.5f, 0});
+  auto& other = top.AddChild("Other").SetLocalPosition({20, 0, 0}).Add<Camera>();
+  other.target = std::make_shared<RenderTarget>(40, 20);
+  other.orthographicSize = 1;
+  other.background = Color{0, 0, 1};
+  Step();
+  const Pixels picture = other.target->ReadPixels();
+  EXPECT_EQ(picture.At(20, 5), kRed);
+  EXPECT_EQ(picture.At(20, 15), kBlue);
+  EXPECT_EQ(Seen({0, 0.5f}), kDark);
+}
+
+TEST_F(RendererTest, TexturesAreResidentOnlyWhileInUse) {
+  auto& patch = AddPatch(top, kRed, {0, 0, 0});
+  Step();
+  EXPECT_FALSE(patch.sprite.texture->IsResident());
+  Shot();
+  EXPECT_TRUE(patch.sprite.texture->IsResident());
+  Step(TextureStore::kIdleSteps + 1);
+  EXPECT_FALSE(patch.sprite.texture->IsResident());
+  EXPECT_EQ(Seen({0, 0}), kRed);
+}
+
+TEST_F(RendererTest, GradesByTableAndTakesTheOtherTableFarAway) {
+  // The smallest table there is, and one that turns everything blue.
+  Pixels swapRedAndGreen(4, 2);
+  for (int x = 0; x < 4; ++x) {
+    for (int y = 0; y < 2; ++y)
+      swapRedAndGreen.At(x, 1 - y) = {uint8_t(y * 255), uint8_t(x % 2 * 255), uint8_t(x / 2 * 255)};
+  }
+  AddPatch(top, kRed, {0, 0, 5});
+  AddPatch(top, kRed, {2, 0, 70});
+  Material& grade = camera.GetNode().Add<Effect>(shaders::kColorTable).material;
+  grade.Set("_UserLut", Texture::FromPixels(swapRedAndGreen));
+  grade.Set("_UserLut_Params", Vec4(0.25f, 0.5f, 1, 1));
+  EXPECT_THAT(Seen({2, 0}), IsColor(kGreen));
+
+  grade.EnableKeyword("USE_BG_LUT");
+  grade.Set("_BGLut", Texture::FromPixels({4, 2, kBlue}));
+  grade.Set("_BGLut_Params", Vec4(0.25f, 0.5f, 1, 0));
+  grade.Set("_BGLut_Blend", Vec4(50, 10, 0, 0));
+  camera.GetNode().Add<Effect>(shaders::kAddColor).material.Set("_WhiteStrength", 0.5f);
+  EXPECT_THAT(Seen({0, 0}), IsColor(Color32{0, 128, 0}));
+  EXPECT_THAT(Seen({2, 0}), IsColor(Color32{0, 0, 128}));
+}
+
+TEST_F(RendererTest, TextKeepsAHardEdgeAtAnySize) {
+  TextLayout layout;
+  top.AddChild("Canvas").Add<Painter>([&](Batch& batch) { batch.Add(layout.vertices, {.texture = &GlyphTexture()}); });
+  for (const auto& [text, size] : {std::pair{"I", 100.f}, {"丨", 100.f}, {"I", 900.f}}) {
+    LayOutText(text, {.size = size, .color = {1, 0, 0}, .hAlign = HAlign::Center, .vAlign = VAlign::Middle},
+               {0, 0, 1080, 1920}, layout);
+    const Pixels row = renderer.Screenshot(world).Cropped({0, 960, 1080, 1});
+    EXPECT_EQ(row.At(540, 0), kRed) << text << size;
+    EXPECT_LE(std::ranges::count_if(row.colors, [](Color32 c) { return c.r > 5 && c.r < 250; }), 4) << text << size;
+  }
+}
+
+}  // namespace
+}  // namespace engine
