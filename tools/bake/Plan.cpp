@@ -91,6 +91,24 @@ std::map<std::string, std::vector<engine::ArchiveItem>> Gather(const std::vector
   return bundles;
 }
 
+// Runs the jobs that the cache lacks, writes the bundles and returns their file names.
+std::vector<std::string> BakeInto(const std::vector<Job>& jobs, const fs::path& cache, const fs::path& out) {
+  std::vector<const Job*> missing;
+  for (const auto& job : jobs) {
+    if (!fs::exists(CacheFile(cache, job))) missing.push_back(&job);
+  }
+  RunInParallel(missing, cache);
+
+  std::vector<std::string> files;
+  for (const auto& [name, items] : Gather(jobs, cache)) {
+    auto bytes = engine::WriteArchive(items);
+    if (name != kInterfaceBundle) DescrambleBundleBytes(bytes);
+    WriteBytes(out / name, bytes);
+    files.push_back(name);
+  }
+  return files;
+}
+
 // The stamp holds the digest of all jobs, then the names of the files that were written.
 bool IsUpToDate(const fs::path& stampFile, const Digest& everything, const fs::path& out) {
   std::ifstream stamp(stampFile);
@@ -149,22 +167,24 @@ Digest& Digest::Path(const fs::path& path) {
 
 void Plan::Bake(const fs::path& cache, const fs::path& out) const {
   Digest everything;
-  std::vector<const Job*> missing;
-  for (const auto& job : jobs) {
-    everything.Text(job.name).Text(job.inputs.Hex());
-    if (!fs::exists(CacheFile(cache, job))) missing.push_back(&job);
-  }
+  for (const auto& job : jobs) everything.Text(job.name).Text(job.inputs.Hex());
+  for (const auto& job : derivedJobs) everything.Text(job.name).Text(job.inputs.Hex());
   const auto stampFile = out / ".stamp";
   if (IsUpToDate(stampFile, everything, out)) return;
+  fs::remove(stampFile);
 
-  RunInParallel(missing, cache);
-  std::string stamp = everything.Hex();
-  for (const auto& [name, items] : Gather(jobs, cache)) {
-    auto bytes = engine::WriteArchive(items);
-    if (name != kInterfaceBundle) DescrambleBundleBytes(bytes);
-    WriteBytes(out / name, bytes);
-    stamp += "\n" + name;
+  auto files = BakeInto(jobs, cache, out);
+  if (!derivedJobs.empty()) {
+    Digest pictures;
+    for (const int index : {LABEL_TEXTURE, LABEL_XMLANM}) pictures.Path(out / GetAssetBundleFileName(index));
+    pictures.Path(out / kInterfaceBundle);
+    auto all = jobs;
+    for (const auto& job : derivedJobs) {
+      all.push_back({job.name, Digest(job.inputs).Text(pictures.Hex()), [&] { return job.run(out); }});
+    }
+    files = BakeInto(all, cache, out);
   }
+  const auto stamp = fmt::format("{}\n{}", everything.Hex(), fmt::join(files, "\n"));
   WriteBytes(stampFile, Bytes(stamp.begin(), stamp.end()));
 }
 

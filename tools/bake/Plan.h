@@ -46,6 +46,14 @@ struct Job {
   std::function<std::vector<Baked>()> run;  // called on any thread, beside other jobs
 };
 
+// A job that paints with what the plain jobs made. It runs once their bundles lie in the folder that it is given, and
+// again whenever a picture or an animation in them changes.
+struct DerivedJob {
+  std::string name;
+  Digest inputs;
+  std::function<std::vector<Baked>(const fs::path& bundleFolder)> run;
+};
+
 class Plan {
  public:
   explicit Plan(fs::path project) : project(std::move(project)) {}
@@ -53,6 +61,7 @@ class Plan {
   const fs::path& Project() const { return project; }
   fs::path Content() const { return project / "content"; }
   void Add(Job job) { jobs.push_back(std::move(job)); }
+  void AddDerived(DerivedJob job) { derivedJobs.push_back(std::move(job)); }
 
   // Runs the jobs that the cache lacks and writes the bundle files into `out`.
   void Bake(const fs::path& cache, const fs::path& out) const;
@@ -60,6 +69,7 @@ class Plan {
  private:
   fs::path project;
   std::vector<Job> jobs;
+  std::vector<DerivedJob> derivedJobs;
 };
 
 }  // namespace bake

@@ -4,6 +4,7 @@
 
 #include "bake/Plan.h"
 #include "bake/art/Gallery.h"
+#include "bake/scenery/Scenery.h"
 
 int main(int argc, char** argv) {
   CLI::App app("Bakes Kivora's pictures and music into bundles.", "kivora-bake");
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
 
   try {
     bake::Plan plan(project);
+    bake::PlanScenery(plan);
     plan.Bake(cache, out);
     if (!sheets.empty()) {
       bake::Gallery gallery(out);

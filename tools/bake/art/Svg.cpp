@@ -71,6 +71,11 @@ glm::dvec2 Svg::CentreOf(const std::string& id) const {
   return ink.corner + ink.size / 2.0;
 }
 
+double Svg::OwnScale() const {
+  double width = 0;
+  return rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, nullptr) ? width / viewBox.size.x : 1;
+}
+
 Image Svg::Render(double scale, const std::string& id) const {
   Image image(std::lround(viewBox.size.x * scale), std::lround(viewBox.size.y * scale));
   PaintOn(image, id, Affine::Scale({scale, scale}) * Affine::Move(-viewBox.corner));

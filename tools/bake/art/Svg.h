@@ -39,6 +39,9 @@ class Svg {
   // The middle of an element, in the drawing's units: a small circle marks a point.
   glm::dvec2 CentreOf(const std::string& id) const;
 
+  // The scale at which the drawing has the pixel width that it states; 1 when it states none.
+  double OwnScale() const;
+
   // The whole viewBox, or only the element `id` in its place there.
   Image Render(double scale = 1, const std::string& id = {}) const;
   // One element (everything, when `id` is empty), transformed and trimmed. It must lie inside the viewBox.
