@@ -6,7 +6,10 @@
 #include <thread>
 
 #include "engine/Random.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/EventSystem.h"
 #include "platform/Platform.h"
 
 namespace engine {
@@ -35,13 +38,21 @@ Engine& Engine::Get() {
 bool Engine::Exists() { return current != nullptr; }
 
 Engine::Engine(std::optional<int64_t> seed)
-    : device(platform::Platform::Get()), renderer(std::make_unique<Renderer>()), world(std::make_unique<World>()) {
+    : device(platform::Platform::Get()),
+      audio(std::make_unique<Audio>()),
+      assets(std::make_unique<Assets>(device.GetFolders().bundles, seed.has_value())),
+      renderer(std::make_unique<Renderer>()),
+      world(std::make_unique<World>()) {
   std::random_device entropy;
   Random::Global().Seed(seed ? *seed : static_cast<int64_t>(uint64_t{entropy()} << 32 | entropy()));
+  if (!device.StartAudio(Audio::kSampleRate, [this](std::span<float> samples) { audio->Render(samples); })) {
+    heard.resize(std::lround(Audio::kSampleRate * World::kStepSeconds) * Audio::kChannels);
+  }
   current = this;
 }
 
 Engine::~Engine() {
+  device.StopAudio();
   world.reset();
   current = nullptr;
 }
@@ -124,12 +135,21 @@ void Engine::SetPaused(bool paused) {
 void Engine::Advance() {
   device.GetClock().Advance(World::kStepSeconds);
   input.BeginFrame();
+  StepAudio();
+  assets->Step();
   device.GetHttp().Poll(World::kStepSeconds);
   world->BeginFrame();
+  EventSystem::Dispatch();
   world->Update();
   world->LateUpdate();
   world->EndFrame();
   renderer->Step(*world);
+}
+
+void Engine::StepAudio() {
+  if (!heard.empty()) audio->Render(heard);
+  audio->Step();
+  if (audio->TakeLowMemory()) RaiseLowMemory();
 }
 
 void Engine::FinishQuitting() {

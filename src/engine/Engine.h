@@ -17,6 +17,8 @@ class Platform;
 
 namespace engine {
 
+class Assets;
+class Audio;
 class Renderer;
 
 class Engine {
@@ -24,7 +26,7 @@ class Engine {
   static Engine& Get();
   static bool Exists();
 
-  // Without a seed, every run draws different random numbers.
+  // A seed makes the run repeatable: the same random numbers, and loads that take the same frames on every machine.
   explicit Engine(std::optional<int64_t> seed = std::nullopt);
   ~Engine();
   Engine(const Engine&) = delete;
@@ -57,20 +59,27 @@ class Engine {
   // One frame without drawing. In the background it only looks for events, and after quitting it does nothing.
   void Step();
 
+  // Without a sound device: the interleaved stereo samples of the last frame.
+  std::span<const float> Heard() const { return heard; }
+
  private:
   void HandleEvents(bool block);
   void Handle(platform::AppEvent event);
   void SetPaused(bool paused);
   void Advance();
+  void StepAudio();
   void FinishQuitting();
   void Draw();
 
   platform::Platform& device;
   Input input;
+  std::unique_ptr<Audio> audio;
+  std::unique_ptr<Assets> assets;
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<World> world;
 
   std::vector<platform::Event> events;
+  std::vector<float> heard;  // empty while a sound device pulls the mixer
   std::optional<int64_t> pausedAtMs;
   std::optional<int> quitStatus;
   bool hasQuit = false;

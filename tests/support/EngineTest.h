@@ -79,6 +79,16 @@ class EngineTest : public PlatformTest {
     Send(platform::AppEvent::Resume);
   }
 
+  // Steps for that long and returns what was heard, as interleaved stereo samples.
+  std::vector<float> Listen(double seconds) {
+    std::vector<float> samples;
+    for (int frame = 0; frame < std::lround(seconds * kFramesPerSecond); ++frame) {
+      Step();
+      samples.insert(samples.end(), runner->Heard().begin(), runner->Heard().end());
+    }
+    return samples;
+  }
+
   // Rows run from the top.
   engine::Pixels Screenshot() { return runner->GetRenderer().Screenshot(GetWorld()); }
 
