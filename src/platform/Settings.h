@@ -62,9 +62,9 @@ struct Settings {
     std::string post = "https://social.example/post";  // takes the query values "text" and "url"
 
     // The store pages of the guests of songs 4, 5 and 6.
-    std::string vosk = "https://store.example/vosk";
-    std::string brimble = "https://store.example/brimble";
-    std::string tarnel = "https://store.example/tarnel";
+    std::string vosk;
+    std::string brimble;
+    std::string tarnel;
 
     // What the short forms in the remote configuration stand for.
     std::string promotionIcons = "https://kivora.example/icons/";          // qbm:

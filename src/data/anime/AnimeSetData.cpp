@@ -32,7 +32,8 @@ struct Column {
 Column BlanketColumn(int goods, int front, int behind) {
   return {.goods = {goods}, .rows = {
       {kEveryBird, {0, 4, 6, front, front, behind, behind}, {1, 1, 1, 2, 2, 2, 2}, {9, 7, 7, 7, 7, 7, 7}},
-      {{0, 1, 4, 5, 14, 15, 17, 19, 23, 26, 27}, {0, 4, 6, front, front, behind, behind}, {1, 1, 1, 2, 2, 2, 2}, {8, 6, 6, 6, 6, 6, 6}},
+      {{0, 1, 4, 5, 14, 15, 17, 19, 23, 26, 27},
+       {0, 4, 6, front, front, behind, behind}, {1, 1, 1, 2, 2, 2, 2}, {8, 6, 6, 6, 6, 6, 6}},
       {{25}, {0, 6, front, front, behind, behind}, {1, 1, 2, 2, 2, 2}, {9, 7, 7, 7, 7, 7}},
   }};
 }
