@@ -1,0 +1,83 @@
+#include "framework/save/DataFiles.h"
+
+#include <algorithm>
+
+#include "platform/Platform.h"
+
+namespace Qb::Kivo::Util {
+
+namespace fs = std::filesystem;
+
+fs::path GetDataFileName(std::string_view _file_name, std::string_view _file_extension, bool isPublicPath) {
+  const platform::Folders& folders = platform::Platform::Get().GetFolders();
+  return (isPublicPath ? folders.publicData : folders.data) / std::string(_file_name).append(_file_extension);
+}
+
+bool CheckDataFileExists(std::string_view _file_name) {
+  return CheckDataFileExistsSetExtension(_file_name, m_FileExtension);
+}
+
+bool CheckDataFileExistsSetExtension(std::string_view _file_name, std::string_view _file_extension) {
+  return platform::FileExists(GetDataFileName(_file_name, _file_extension));
+}
+
+bool SaveDataFile(std::string_view _file_name, ByteView _buffer) {
+  return SaveDataFileSetExtension(_file_name, m_FileExtension, _buffer);
+}
+
+bool SaveDataFileSetExtension(std::string_view _file_name, std::string_view _file_extension, ByteView _buffer) {
+  return platform::WriteFile(GetDataFileName(_file_name, _file_extension), _buffer);
+}
+
+bool SaveDataFileSetExtensionPublicPath(std::string_view _file_name, std::string_view _file_extension,
+                                        ByteView _buffer) {
+  return platform::WriteFile(GetDataFileName(_file_name, _file_extension, true), _buffer);
+}
+
+bool LoadDataFile(std::string_view _file_name, Bytes& _buffer, bool _doCreate) {
+  return LoadDataFileSetExtension(_file_name, m_FileExtension, _buffer, _doCreate);
+}
+
+bool LoadDataFileSetExtension(std::string_view _file_name, std::string_view _file_extension, Bytes& _buffer,
+                              bool _doCreate) {
+  const fs::path path = GetDataFileName(_file_name, _file_extension);
+  return LoadFile(path, _buffer) || (_doCreate && platform::KeepAsBad(path) && platform::WriteFile(path, _buffer));
+}
+
+bool LoadFile(const fs::path& path, Bytes& _buffer) {
+  platform::ReadResult file = platform::ReadFile(path);
+  if (!file.Found()) return false;
+  if (_buffer.empty()) {
+    _buffer = std::move(file.bytes);
+  } else {
+    std::copy_n(file.bytes.begin(), std::min(file.bytes.size(), _buffer.size()), _buffer.begin());
+  }
+  return true;
+}
+
+bool DeleteDataFile(std::string_view _file_name) { return DeleteDataFileSetExtension(_file_name, m_FileExtension); }
+
+bool DeleteDataFileSetExtension(std::string_view _file_name, std::string_view _file_extension) {
+  return platform::RemoveFile(GetDataFileName(_file_name, _file_extension));
+}
+
+bool CopyDirectory(const fs::path& sourceDirName, const fs::path& destDirName) {
+  std::error_code error;
+  fs::copy(sourceDirName, destDirName, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+  return !error;
+}
+
+void BadFileKeeper::Keep(std::string_view fileName) {
+  unkept.emplace(fileName);
+  MayReplace(fileName);
+}
+
+bool BadFileKeeper::MayReplace(std::string_view fileName) {
+  const auto found = unkept.find(fileName);
+  if (found == unkept.end()) return true;
+  if (!platform::KeepAsBad(GetDataFileName(fileName))) return false;
+  unkept.erase(found);
+  return true;
+}
+
+}  // namespace Qb::Kivo::Util

@@ -1,0 +1,16 @@
+// Small unprotected data files of one fixed-length record.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "framework/save/RecordPacker.h"
+
+namespace Qb::Kivo {
+
+// Writes or reads the `size` bytes that `layout` walks through. What a short file lacks reads as zeros, and a load
+// that cannot read the file writes it from the present values. False when a write fails.
+bool SaveLoadRecordFile(bool save, std::string_view fileName, int size,
+                        const std::function<void(RecordPacker&)>& layout);
+
+}  // namespace Qb::Kivo

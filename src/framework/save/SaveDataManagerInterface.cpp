@@ -1,0 +1,94 @@
+#include "framework/save/SaveDataManagerInterface.h"
+
+#include "framework/save/SaveProtection.h"
+
+namespace Qb::Kivo {
+namespace {
+
+template <class T>
+int PackArray(bool isSave, std::span<T> array, int count, ByteSpan buffer, int pos) {
+  RecordPacker record(isSave, buffer, pos);
+  auto elements = Util::FieldAt(array, 0, count);
+  record.Field(elements);
+  return record.Position();
+}
+
+}  // namespace
+
+bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
+  const int size = GetSaveDataSize(save, fileNumber);
+  if (size <= 0) return false;
+  const std::string name = CreateSaveDataFileName(fileNumber);
+
+  if (!save && CheckSaveDataExists(fileNumber)) {
+    if (Load(fileNumber, size)) return true;
+    // The game takes the defaults for a new game and starts over with this file.
+    badFiles.Keep(name);
+    return false;
+  }
+
+  Bytes buffer(size);
+  DataReadWrite(true, fileNumber, buffer);
+  m_last_save_fileNumber = fileNumber;
+  m_last_save_filename = name;
+  if (_writeCanselMode) {
+    m_last_save_buf = std::move(buffer);
+    return true;
+  }
+  return badFiles.MayReplace(name) && Util::SaveDataFile(name, Util::EncodeProtectBytes(buffer));
+}
+
+bool SaveFiles::Load(int fileNumber, int size) {
+  Bytes file;
+  if (!Util::LoadDataFile(CreateSaveDataFileName(fileNumber), file)) return false;
+  auto payload = Util::DecodeProtectBytes(file);
+  if (!payload || payload->empty() || std::ssize(*payload) > size) return false;
+  payload->resize(size);  // what an older, shorter file lacks reads as 0
+  DataReadWrite(false, fileNumber, *payload);
+  return true;
+}
+
+std::string SaveFiles::CreateSaveDataFileName(int fileNumber) {
+  return fileNumber == kSharedFile ? "SD_SHARE" : "SD_PRIVATE_" + std::to_string(fileNumber);
+}
+
+bool SaveFiles::CheckSaveDataExists(int fileNumber) {
+  return Util::CheckDataFileExists(CreateSaveDataFileName(fileNumber));
+}
+
+bool SaveFiles::DeleteSaveData(int fileNumber) {
+  const std::string name = CreateSaveDataFileName(fileNumber);
+  return badFiles.MayReplace(name) && Util::DeleteDataFile(name);
+}
+
+bool SaveFiles::DeleteSaveDataAll(bool _isShareDataDelete, bool _isPrivateDataDelete, bool _isPrivateDataAllDelete,
+                                  int fileNumber) {
+  bool deleted = !_isShareDataDelete || DeleteSaveData(kSharedFile);
+  if (!_isPrivateDataDelete) return deleted;
+  const int first = _isPrivateDataAllDelete ? kFirstPrivateFile : fileNumber;
+  const int last = _isPrivateDataAllDelete ? kLastPrivateFile : fileNumber;
+  for (int number = first; number <= last; ++number) deleted &= DeleteSaveData(number);
+  return deleted;
+}
+
+int SaveFiles::SaveDataWriteReadLong(bool isSave, std::span<int64_t> array, int count, ByteSpan buffer, int pos) {
+  return PackArray(isSave, array, count, buffer, pos);
+}
+
+int SaveFiles::SaveDataWriteReadInt(bool isSave, std::span<int32_t> array, int count, ByteSpan buffer, int pos) {
+  return PackArray(isSave, array, count, buffer, pos);
+}
+
+int SaveFiles::SaveDataWriteReadShort(bool isSave, std::span<int16_t> array, int count, ByteSpan buffer, int pos) {
+  return PackArray(isSave, array, count, buffer, pos);
+}
+
+int SaveFiles::SaveDataWriteReadByte(bool isSave, std::span<int8_t> array, int count, ByteSpan buffer, int pos) {
+  return PackArray(isSave, array, count, buffer, pos);
+}
+
+int SaveFiles::SaveDataWriteReadString(bool isSave, std::span<std::string> array, int count, ByteSpan buffer, int pos) {
+  return PackArray(isSave, array, count, buffer, pos);
+}
+
+}  // namespace Qb::Kivo

@@ -1,0 +1,71 @@
+// The mechanics of the protected save files: their names, the rule that loading
+// a missing file creates it, and keeping a file that fails to load. A game fills
+// in how large each file is and how its bytes map to data.
+#pragma once
+
+#include <string>
+
+#include "framework/managers/SingletonComponent.h"
+#include "framework/save/DataFiles.h"
+#include "framework/save/RecordPacker.h"
+
+namespace Qb::Kivo {
+
+class SaveFiles {
+ public:
+  static constexpr int INT_SIZE = 4;
+  static constexpr int SHORT_SIZE = 2;
+  static constexpr int BYTE_SIZE = 1;
+  static constexpr int LONG_SIZE = 8;
+  static constexpr int STRING_SIZE = 120;
+
+  static constexpr int kSharedFile = 0;
+  static constexpr int kFirstPrivateFile = 1;
+  static constexpr int kLastPrivateFile = 31;
+
+  // What was last laid out for writing. The buffer is kept only when the write was cancelled.
+  Bytes m_last_save_buf;
+  int m_last_save_fileNumber = 0;
+  std::string m_last_save_filename;
+
+  virtual ~SaveFiles() = default;
+
+  virtual int GetSaveDataSize(bool save, int fileNumber) = 0;
+  virtual void DataReadWrite(bool save, int fileNumber, ByteSpan buffer) = 0;
+  // Writes or reads one file; reading a missing one writes it from memory. A failed load changes nothing in memory
+  // and keeps the file as NAME.sav.bad. `_writeCanselMode` lays the file out without writing it.
+  virtual bool SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode = false);
+
+  static std::string CreateSaveDataFileName(int fileNumber);
+  static bool CheckSaveDataExists(int fileNumber);
+  // False when a file is still there afterwards.
+  bool DeleteSaveData(int fileNumber);
+  bool DeleteSaveDataAll(bool _isShareDataDelete, bool _isPrivateDataDelete, bool _isPrivateDataAllDelete,
+                         int fileNumber);
+
+  // Each writes or reads the first `count` elements and gives the position after them. For one row of a table, pass
+  // the row.
+  static int SaveDataWriteReadLong(bool isSave, std::span<int64_t> array, int count, ByteSpan buffer, int pos);
+  static int SaveDataWriteReadInt(bool isSave, std::span<int32_t> array, int count, ByteSpan buffer, int pos);
+  static int SaveDataWriteReadShort(bool isSave, std::span<int16_t> array, int count, ByteSpan buffer, int pos);
+  static int SaveDataWriteReadByte(bool isSave, std::span<int8_t> array, int count, ByteSpan buffer, int pos);
+  static int SaveDataWriteReadString(bool isSave, std::span<std::string> array, int count, ByteSpan buffer, int pos);
+
+  // The first d1 x d2 x d3 elements of a block, the last index running fastest.
+  static int SaveDataWriteReadShort(bool isSave, auto& block, int d1, int d2, int d3, ByteSpan buffer, int pos) {
+    for (int i = 0; i < d1; ++i) {
+      for (int j = 0; j < d2; ++j) pos = SaveDataWriteReadShort(isSave, block.at(i).at(j), d3, buffer, pos);
+    }
+    return pos;
+  }
+
+ private:
+  bool Load(int fileNumber, int size);
+
+  Util::BadFileKeeper badFiles;
+};
+
+template <class T>
+class SaveDataManagerInterface : public SingletonComponent<T>, public SaveFiles {};
+
+}  // namespace Qb::Kivo
