@@ -5,6 +5,7 @@
 #include "bake/Plan.h"
 #include "bake/art/Gallery.h"
 #include "bake/scenery/Scenery.h"
+#include "bake/scenery/ScenerySheets.h"
 
 int main(int argc, char** argv) {
   CLI::App app("Bakes Kivora's pictures and music into bundles.", "kivora-bake");
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     plan.Bake(cache, out);
     if (!sheets.empty()) {
       bake::Gallery gallery(out);
+      bake::WriteScenerySheets(gallery, sheets);
     }
   } catch (const std::exception& error) {
     fmt::print(stderr, "kivora-bake: {}\n", error.what());

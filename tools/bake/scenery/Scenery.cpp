@@ -5,27 +5,20 @@
 #include "bake/scenery/InterfacePicture.h"
 #include "bake/scenery/Prop.h"
 #include "data/Define.h"
+#include "data/goods/GoodsData.h"
+#include "data/places/PlaceData.h"
 
 namespace bake {
 namespace {
 
-using Qb::Kivo::NumberedName;
-using Qb::Kivo::TextureAssetName;
-
-// How many ids the tables have room for, in use or not.
-constexpr int kFoodIds = 15;
-constexpr int kItemIds = 20;
-constexpr int kPlaceIds = 51;
+using namespace Qb::Kivo;
 
 // The part of a background that holds the seats and what stands behind them.
 constexpr Box kThumbnailArea{0, 440, 2048, 1365};
 constexpr int kThumbnailWidth = 600;
 constexpr int kThumbnailHeight = 400;
 
-Digest CodeDigest(const Plan& plan, std::string_view file) {
-  const auto folder = plan.Project() / "tools/bake/scenery";
-  return ArtCodeDigest(plan).Path(folder / "Scenery.cpp").Path(folder / file);
-}
+Digest CodeDigest(const Plan& plan) { return ArtCodeDigest(plan).Path(plan.Project() / "tools/bake/scenery"); }
 
 // The ids below `count` by the drawing that shows them: PREFIX_NNN.svg in the folder, else `standIn`.
 std::map<fs::path, std::vector<int>> IdsByDrawing(const fs::path& folder, std::string_view prefix, int count,
@@ -50,13 +43,13 @@ void AddTextures(std::vector<Baked>& baked, std::string_view prefix, const std::
 // One drawing under the names of several ids; `bake` turns its picture into their textures.
 void PlanShared(Plan& plan, const std::string& kind, const fs::path& drawing, const std::vector<int>& ids,
                 std::function<std::vector<Baked>(const Image&)> bake) {
-  Digest inputs = CodeDigest(plan, "Scenery.h").Path(drawing);
+  Digest inputs = CodeDigest(plan).Path(drawing);
   for (const int id : ids) inputs.Text(std::to_string(id));
   plan.Add({kind + drawing.stem().string(), inputs, [=] { return bake(Svg::FromFile(drawing).Render()); }});
 }
 
 void PlanPlaces(Plan& plan, const fs::path& folder) {
-  for (const auto& [drawing, ids] : IdsByDrawing(folder, "bg_", kPlaceIds, folder / "plain.svg")) {
+  for (const auto& [drawing, ids] : IdsByDrawing(folder, "bg_", kPlaceCount, folder / "plain.svg")) {
     PlanShared(plan, "place ", drawing, ids, [ids = ids](const Image& picture) {
       std::vector<Baked> baked;
       AddTextures(baked, "bg_", ids, picture);
@@ -77,14 +70,14 @@ void PlanIcon(Plan& plan, const std::string& prefix, const fs::path& drawing, co
 // The goods and the dishes that exist get their icons from their own drawings.
 void PlanIcons(Plan& plan, const fs::path& art) {
   const auto unused = art / "items/unused.svg";
-  for (const auto& [drawing, ids] : IdsByDrawing(art / "items", "item_", kItemIds, unused)) {
+  for (const auto& [drawing, ids] : IdsByDrawing(art / "items", "item_", kItemCount, unused)) {
     PlanIcon(plan, "item_", drawing, ids);
   }
-  PlanIcon(plan, "gohan_", unused, IdsByDrawing(art / "foods", "gohan_", kFoodIds, unused)[unused]);
+  PlanIcon(plan, "gohan_", unused, IdsByDrawing(art / "foods", "gohan_", kGohanCount, unused)[unused]);
 }
 
 void PlanProps(Plan& plan, const fs::path& folder) {
-  const Digest code = CodeDigest(plan, "Prop.cpp");
+  const Digest code = CodeDigest(plan);
   for (const Prop& prop : ReadProps(folder / "parts.toml")) {
     const auto drawing = folder / (prop.name + ".svg");
     plan.Add({prop.name, Digest(code).Text(prop.source).Path(drawing),
@@ -93,7 +86,7 @@ void PlanProps(Plan& plan, const fs::path& folder) {
 }
 
 void PlanInterface(Plan& plan, const fs::path& folder) {
-  const Digest code = CodeDigest(plan, "InterfacePicture.cpp");
+  const Digest code = CodeDigest(plan);
   for (const auto& drawing : FilesUnder(folder, ".svg")) {
     const auto name = drawing.stem().string();
     const auto text = ReadText(drawing);
