@@ -110,6 +110,14 @@ void Image::Draw(const Image& source, Placement at) {
   });
 }
 
+void Image::Mask(const Image& shape) {
+  Paint([&](cairo_t* cairo) {
+    cairo_set_operator(cairo, CAIRO_OPERATOR_DEST_IN);
+    cairo_set_source_surface(cairo, SurfaceOver(shape).get(), 0, 0);
+    cairo_paint(cairo);
+  });
+}
+
 void Image::Caption(const std::string& text, double x, double y, double size) {
   Paint([&](cairo_t* cairo) {
     cairo_select_font_face(cairo, "M PLUS 2", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);

@@ -47,6 +47,8 @@ class Image {
   Image Resized(int newWidth, int newHeight) const;
 
   void Draw(const Image& source, Placement at);
+  // Keeps only what lies under the opaque part of `shape`.
+  void Mask(const Image& shape);
   // A caption for contact sheets, centred on x with its baseline at y.
   void Caption(const std::string& text, double x, double y, double size = 18);
   // Free drawing with Cairo.
