@@ -4,6 +4,7 @@
 
 #include "bake/Plan.h"
 #include "bake/art/Gallery.h"
+#include "bake/birds/Birds.h"
 #include "bake/scenery/Scenery.h"
 #include "bake/scenery/ScenerySheets.h"
 
@@ -21,10 +22,12 @@ int main(int argc, char** argv) {
 
   try {
     bake::Plan plan(project);
+    bake::PlanBirds(plan);
     bake::PlanScenery(plan);
     plan.Bake(cache, out);
     if (!sheets.empty()) {
       bake::Gallery gallery(out);
+      bake::WriteBirdSheets(plan, gallery, sheets);
       bake::WriteScenerySheets(gallery, sheets);
     }
   } catch (const std::exception& error) {

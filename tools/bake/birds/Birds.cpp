@@ -11,7 +11,7 @@ std::vector<Rig> LoadCast(const Plan& plan) {
   return cast;
 }
 
-void AddBirdJobs(Plan& plan) {
+void PlanBirds(Plan& plan) {
   const Digest code = ArtCodeDigest(plan).Path(plan.Project() / "tools/bake/birds");
   for (const auto& rig : LoadCast(plan)) {
     Digest inputs = code;

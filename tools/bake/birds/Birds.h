@@ -11,7 +11,7 @@ namespace bake {
 // Every character, in the order of the files' names.
 std::vector<Rig> LoadCast(const Plan& plan);
 
-void AddBirdJobs(Plan& plan);
+void PlanBirds(Plan& plan);
 
 // The cast, each pose across the cast, each character's poses and playing, and the still pictures.
 void WriteBirdSheets(const Plan& plan, Gallery& gallery, const fs::path& folder);

@@ -16,7 +16,8 @@ std::string Personalise(std::string svg, const Rig& rig) {
     }
   }
   std::string style;
-  for (const auto& [name, colour] : rig.colours) style += fmt::format(".{0}{{fill:{1}}}.{0}-line{{stroke:{1}}}", name, colour);
+  for (const auto& [name, colour] : rig.colours)
+    style += fmt::format(".{0}{{fill:{1}}}.{0}-line{{stroke:{1}}}", name, colour);
   return svg.insert(std::min(svg.rfind("</svg>"), svg.size()), "<style>" + style + "</style>");
 }
 
@@ -30,7 +31,8 @@ Cutout Stack(const std::vector<Cutout>& layers) {
     high = glm::max(high, CornerOf(layer) + SizeOf(layer));
   }
   Cutout stack{Image(high.x - low.x, high.y - low.y), low.x, low.y};
-  for (const auto& layer : layers) stack.image.Draw(layer.image, {.x = 1.0 * layer.x - low.x, .y = 1.0 * layer.y - low.y});
+  for (const auto& layer : layers)
+    stack.image.Draw(layer.image, {.x = 1.0 * layer.x - low.x, .y = 1.0 * layer.y - low.y});
   return stack;
 }
 

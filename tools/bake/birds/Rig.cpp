@@ -131,7 +131,9 @@ Picture ReadPicture(View picture) {
 
 // A cubic through the keys that comes to rest on peaks and never overshoots.
 double Sample(const std::vector<double>& keys, double position) {
-  const auto key = [&](size_t offset) { return keys[(static_cast<size_t>(position) + keys.size() - 1 + offset) % keys.size()]; };
+  const auto key = [&](size_t offset) {
+    return keys[(static_cast<size_t>(position) + keys.size() - 1 + offset) % keys.size()];
+  };
   const auto slope = [](double in, double out) { return in * out > 0 ? 2 * in * out / (in + out) : 0; };
   const double rise = key(2) - key(1), t = position - std::floor(position);
   const double start = slope(key(1) - key(0), rise), end = slope(rise, key(3) - key(2));

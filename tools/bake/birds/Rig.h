@@ -25,15 +25,15 @@ const T& Named(const std::map<std::string, T>& all, const std::string& name, con
 
 struct Bone {
   std::string parent;
-  std::string part;     // the id of an element of the rig's drawings, or empty
-  glm::dvec2 at{};      // where the part's origin lies on the parent
-  glm::dvec2 pivot{};   // the point of the part about which it turns
-  glm::dvec2 size{1};   // not handed on to children, except through their positions
-  double turn = 0;      // degrees clockwise
-  double step = 0;      // motions turn it by multiples of this, since every angle takes room in the atlas
-  bool stiff = false;   // is one piece with its parent and ignores motions
-  std::string reach;    // a bone toward which it turns and stretches
-  double length = 0;    // from the pivot to the tip that reaches
+  std::string part;    // the id of an element of the rig's drawings, or empty
+  glm::dvec2 at{};     // where the part's origin lies on the parent
+  glm::dvec2 pivot{};  // the point of the part about which it turns
+  glm::dvec2 size{1};  // not handed on to children, except through their positions
+  double turn = 0;     // degrees clockwise
+  double step = 0;     // motions turn it by multiples of this, since every angle takes room in the atlas
+  bool stiff = false;  // is one piece with its parent and ignores motions
+  std::string reach;   // a bone toward which it turns and stretches
+  double length = 0;   // from the pivot to the tip that reaches
 };
 
 // What the motions do to one bone at one moment.
@@ -80,7 +80,7 @@ struct Picture {
   glm::dvec2 at{};    // where the figure goes
   std::string focus;  // the bone that goes there, whose size enlarges the figure; without one, the figure's middle
   double zoom = 1;
-  glm::dvec2 fit{};   // without a focus: the largest the figure may be
+  glm::dvec2 fit{};  // without a focus: the largest the figure may be
 };
 
 struct Rig {
