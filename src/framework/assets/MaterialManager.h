@@ -11,7 +11,7 @@ struct MaterialManagerObject : DataAsset {
   static constexpr int kSpriteAnimation = 2;  // the template of the sprite-animation player's material
 
   std::vector<std::shared_ptr<const Material>> m_material_list{nullptr, nullptr,
-                                                               std::make_shared<Material>(shaders::kAddColor)};
+                                                               std::make_shared<Material>(shaders::kPlain)};
 };
 
 class MaterialManager : public SingletonComponent<MaterialManager> {
