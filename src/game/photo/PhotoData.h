@@ -98,7 +98,7 @@ class PhotoData : public std::enable_shared_from_this<PhotoData> {
   void SetUpdateCafeRoutineNull() { updateCafeRoutine = {}; }
 
   // Rebuilds the scene on the stage's photo layer and captures it. The routine keeps the photo alive.
-  Routine CreateCapturePicture(CameraCaptureSupport& capture) { return Render(shared_from_this(), &capture); }
+  Routine CreateCapturePicture(CameraCaptureSupport& capture);
   // Takes entry `bgNo` as the image instead.
   void SetDecorationSprite(std::span<const Sprite> decorationSprites);
 
