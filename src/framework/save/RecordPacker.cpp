@@ -13,9 +13,9 @@ void RecordPacker::Field(bool& value) {
 
 void RecordPacker::Field(float& value) {
   static_assert(std::endian::native == std::endian::little, "floats are copied as they lie in memory");
-  if (IsWriting()) std::memcpy(Util::FieldAt(buffer_, pos_, sizeof value).data(), &value, sizeof value);
-  if (IsReading()) std::memcpy(&value, Util::FieldAt(buffer_, pos_, sizeof value).data(), sizeof value);
-  pos_ += sizeof value;
+  const ByteSpan bytes = Take(sizeof value);
+  if (IsWriting()) std::memcpy(bytes.data(), &value, sizeof value);
+  if (IsReading()) std::memcpy(&value, bytes.data(), sizeof value);
 }
 
 void RecordPacker::Field(std::string& value) {
@@ -43,9 +43,10 @@ void RecordPacker::StringSlot(std::string& value, int slotSize) {
   Skip(slotSize);
 }
 
-void RecordPacker::Skip(int count) {
-  if (!measure_) Util::FieldAt(buffer_, pos_, count);
+ByteSpan RecordPacker::Take(int count) {
+  const ByteSpan bytes = measure_ ? ByteSpan() : Util::FieldAt(buffer_, pos_, count);
   pos_ += count;
+  return bytes;
 }
 
 }  // namespace Qb::Kivo

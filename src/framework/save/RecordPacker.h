@@ -19,6 +19,7 @@ class RecordPacker {
   bool IsWriting() const { return save_ && !measure_; }
   bool IsReading() const { return !save_ && !measure_; }
   bool IsMeasuring() const { return measure_; }
+  ByteSpan Buffer() const { return buffer_; }
   int Position() const { return pos_; }
   // The bytes covered so far.
   int Size() const { return pos_ - start_; }
@@ -53,6 +54,15 @@ class RecordPacker {
     (Field(values), ...);
   }
 
+  // Like Field, but a read that fails leaves the value as it was. Gives Size().
+  template <class T>
+  int AllOrNothing(T& value) {
+    T read{};
+    Field(IsReading() ? read : value);
+    if (IsReading()) value = std::move(read);
+    return Size();
+  }
+
   // A value kept in a field of another width. Reading extends the sign if `Stored` has one.
   template <std::integral Stored, std::integral T>
   void FieldAs(T& value) {
@@ -77,7 +87,9 @@ class RecordPacker {
   void StringSlot(std::string& value, int slotSize);
 
   // Reserved bytes: neither written nor read, but they must be there.
-  void Skip(int count);
+  void Skip(int count) { Take(count); }
+  // The next bytes, for the caller to fill or read. Empty when measuring.
+  ByteSpan Take(int count);
 
  private:
   ByteSpan buffer_;

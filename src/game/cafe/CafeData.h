@@ -30,6 +30,7 @@ class CafeData {
   static constexpr int kSparrowSlot = 0;  // in charaList; Anime is its action
   static constexpr int kFoodSlot = 1;     // in goodsList; Action is the dish's stage, 0 to 2
   static constexpr int kCrowSlot = 2;     // in charaList; Anime is 1 when it shows
+  static constexpr int kCrowShown = 1;
   static constexpr int kEmpty = -1;
 
   // A bird, a goods or a stage effect.

@@ -10,6 +10,8 @@
 
 namespace Qb::Kivo {
 
+class AudioManager;
+
 class SaveDataManager : public SaveDataManagerInterface<SaveDataManager> {
  public:
   static constexpr int NOW_SHARE_SAVE_DATA_VERSION = 0;
@@ -159,8 +161,8 @@ class SaveDataManager : public SaveDataManagerInterface<SaveDataManager> {
  private:
   void LayOutShared(RecordPacker& file);
   void LayOutPrivate(RecordPacker& file);
-  // False when the slot held the value already.
-  bool Change(SystemSlot slot, int value) { return std::exchange(m_sys_i[slot], value) != value; }
+  // Gives the sound manager when it has to be told: when there is one and the value is new.
+  AudioManager* StoreSoundSetting(SystemSlot slot, int value);
 };
 
 }  // namespace Qb::Kivo
