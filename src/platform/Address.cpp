@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
 
 namespace platform {
 namespace {
@@ -36,6 +37,30 @@ std::string PercentDecode(std::string_view text) {
   int length = 0;
   const CurlText decoded(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &length), curl_free);
   return decoded ? std::string(decoded.get(), length) : "";
+}
+
+std::string EncodeParameters(const Parameters& parameters) {
+  std::string text;
+  for (const auto& [name, value] : parameters) {
+    text += fmt::format("{}{}={}", text.empty() ? "" : "&", PercentEncode(name), PercentEncode(value));
+  }
+  return text;
+}
+
+Parameters DecodeParameters(std::string_view text) {
+  Parameters parameters;
+  for (const auto piece : std::views::split(text, '&')) {
+    std::string pair(piece.begin(), piece.end());
+    std::ranges::replace(pair, '+', ' ');
+    const size_t equals = pair.find('=');
+    parameters[PercentDecode(pair.substr(0, equals))] = equals == pair.npos ? "" : PercentDecode(pair.substr(equals + 1));
+  }
+  return parameters;
+}
+
+std::string WithQuery(std::string_view address, const Parameters& parameters) {
+  if (parameters.empty()) return std::string(address);
+  return fmt::format("{}{}{}", address, address.find('?') == address.npos ? '?' : '&', EncodeParameters(parameters));
 }
 
 std::optional<std::string> FindInvitationLink(std::string_view text) {

@@ -1,0 +1,66 @@
+#include "framework/share/Sharing.h"
+
+#include <fmt/format.h>
+
+#include "framework/locale/LocaleManager.h"
+#include "framework/share/Notice.h"
+#include "framework/util/DateTime.h"
+#include "platform/Address.h"
+#include "platform/Platform.h"
+
+namespace Qb::Kivo::Sharing {
+namespace {
+
+using platform::Platform;
+
+struct Wording {
+  std::string_view japanese, english;
+
+  std::string_view Text() const { return LocaleManager::EffectiveLanguage() == eLocaleLanguage::JP ? japanese : english; }
+};
+
+constexpr Wording kCopied{"クリップボードにコピーしました。", "Copied to the clipboard."};
+constexpr Wording kSaved{"画像をピクチャの「Kivora」に保存しました。", "Picture saved in your Kivora pictures folder."};
+constexpr Wording kNotSaved{"画像を保存できませんでした。", "The picture could not be saved."};
+
+// Returns what to tell the player.
+std::string_view CopyToGallery(const std::filesystem::path& imagePath) {
+  const platform::ReadResult image = platform::ReadFile(imagePath);
+  const DateTime now = DateTime::FromUnixMillis(Platform::Get().GetClock().LocalNowMs());
+  const std::string name = fmt::format("kivora_{}.png", FormatDateTime(now, "yyyyMMdd_HHmmss", "en-US"));
+  const bool saved = image.Found() && SaveImageToGallery(image.bytes, kGalleryAlbum, name) == Permission::Granted;
+  return (saved ? kSaved : kNotSaved).Text();
+}
+
+}  // namespace
+
+Permission SaveImageToGallery(ByteView png, std::string_view album, std::string_view fileName,
+                              const MediaSaveCallback& callback) {
+  const auto path = Platform::Get().SaveToGallery(album, fileName, png);
+  if (callback) callback(path.has_value(), path.value_or(""));
+  return path ? Permission::Granted : Permission::Denied;
+}
+
+void OpenShareSheet(std::string_view text, const std::filesystem::path& imagePath, std::string_view link) {
+  std::vector<std::string_view> lines;
+  if (!text.empty() || !link.empty()) {
+    Platform::Get().SetClipboard(fmt::format("{}{}{}", text, text.empty() || link.empty() ? "" : "\n", link));
+    lines.push_back(kCopied.Text());
+  }
+  if (!imagePath.empty()) lines.push_back(CopyToGallery(imagePath));
+  if (!lines.empty()) Notice::Show(fmt::to_string(fmt::join(lines, "\n")));
+}
+
+void PostToSocial(std::string_view message, std::string_view link, const std::filesystem::path& imagePath,
+                  std::function<void(PostResult)> callback) {
+  const std::string& page = Platform::Get().GetSettings().pages.post;
+  PostResult result = PostResult::NotAvailable;
+  if (!page.empty()) {
+    const bool opened = Platform::Get().OpenUrl(platform::WithQuery(page, {{"text", std::string(message)}, {"url", std::string(link)}}));
+    result = opened ? PostResult::Success : PostResult::Failure;
+    if (opened && !imagePath.empty()) Notice::Show(CopyToGallery(imagePath));
+  }
+  if (callback) World::Current().Post([callback = std::move(callback), result] { callback(result); });
+}
+
+}  // namespace Qb::Kivo::Sharing
