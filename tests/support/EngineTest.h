@@ -14,7 +14,7 @@ class EngineTest : public PlatformTest {
  protected:
   static constexpr int kFramesPerSecond = 60;
 
-  EngineTest() { runner.emplace(kSeed); }
+  EngineTest() { runner.emplace(seed); }
 
   // Quits as closing the window does and starts again with an empty world, the same files and the current `options`.
   void Restart() {
@@ -22,7 +22,7 @@ class EngineTest : public PlatformTest {
     runner->Step();
     runner.reset();
     StartPlatform();
-    runner.emplace(kSeed);
+    runner.emplace(seed);
   }
 
   engine::World& GetWorld() { return runner->GetWorld(); }
@@ -92,11 +92,11 @@ class EngineTest : public PlatformTest {
   // Rows run from the top.
   engine::Pixels Screenshot() { return runner->GetRenderer().Screenshot(GetWorld()); }
 
+  int64_t seed = 1;  // for the next start
   std::optional<engine::Engine> runner;
 
  private:
   using FingerKind = platform::FingerEvent::Kind;
-  static constexpr int64_t kSeed = 1;
 };
 
 }  // namespace support

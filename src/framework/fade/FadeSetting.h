@@ -32,13 +32,14 @@ class FadeSetting : public Image, public FadeSettingInterface {
   void UpdateTexture(std::shared_ptr<Texture> texture);
 
   // These reach the material only. Its range runs the other way: 0 covers.
-  void SetRange(float value) { material->Set("_Range", value); }
-  void SetColor(Color color) { material->SetColor("_Color", color); }
-  void SetMaskTex(std::shared_ptr<Texture> texture) { material->Set("_MaskTex", std::move(texture)); }
+  void SetRange(float value) { wipe->Set("_Range", value); }
+  void SetColor(Color color) { wipe->SetColor("_Color", color); }
+  void SetMaskTex(std::shared_ptr<Texture> texture) { wipe->Set("_MaskTex", std::move(texture)); }
 
   void OnCreate() override { UpdateTexture(MaskTexture); }
 
  private:
+  std::shared_ptr<Material> wipe;
   float FadeRange = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "framework/scene/LogoScene.h"
 
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -29,7 +31,14 @@ Routine LogoScene::WaitLoad() {
 }
 
 Routine LogoScene::WaitForBundles() {
-  while (!Add_PortingDev_Asset::Instance()->IsAllAssetBundleLoaded()) co_await NextFrame();
+  const Add_PortingDev_Asset& loader = *Add_PortingDev_Asset::Instance();
+  while (!loader.IsAllAssetBundleLoaded()) {
+    if (!loader.UnreadableBundle().empty()) {
+      Engine::Get().Fail("cannot read the bundle " + (Assets::Current().Folder() / loader.UnreadableBundle()).string());
+      co_return;
+    }
+    co_await NextFrame();
+  }
   waitFlags &= ~kWaitingForBundles;
 }
 

@@ -1,6 +1,6 @@
 #include "framework/scene/UserSceneManager.h"
 
-#include "framework/sound/AudioManager.h"
+#include "framework/audio/AudioManager.h"
 
 namespace Qb::Kivo {
 

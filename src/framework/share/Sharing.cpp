@@ -57,7 +57,7 @@ void PostToSocial(std::string_view message, std::string_view link, const std::fi
   PostResult result = PostResult::NotAvailable;
   if (!page.empty()) {
     const bool opened = Platform::Get().OpenUrl(platform::WithQuery(page, {{"text", std::string(message)}, {"url", std::string(link)}}));
-    result = opened ? PostResult::Success : PostResult::Failure;
+    result = opened ? PostResult::Success : PostResult::Error;
     if (opened && !imagePath.empty()) Notice::Show(CopyToGallery(imagePath));
   }
   if (callback) World::Current().Post([callback = std::move(callback), result] { callback(result); });

@@ -22,7 +22,7 @@ Permission SaveImageToGallery(ByteView png, std::string_view album, std::string_
 // Any of the three may be empty.
 void OpenShareSheet(std::string_view text, const std::filesystem::path& imagePath, std::string_view link = {});
 
-enum class PostResult { Success = 0, NotAvailable = 1, Failure = 2 };
+enum class PostResult { Success = 0, NotAvailable = 1, Error = 2 };
 
 // Opens the posting page in the browser. A page cannot be handed a picture, so that waits in the gallery.
 // The callback runs in the next frame.

@@ -1,0 +1,67 @@
+#include "engine/render/RoundedSprite.h"
+#include "engine/widgets/Widgets.h"
+#include "framework/assets/Add_PortingDev_Asset.h"
+#include "framework/assets/MaterialManager.h"
+#include "framework/assets/TextureCacheManager.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/fade/FadeManager.h"
+#include "framework/fade/FadeSetting.h"
+#include "framework/loading/FPSManager.h"
+#include "framework/loading/LoadingManager.h"
+#include "framework/locale/LocaleManager.h"
+#include "framework/scene/UserSceneManager.h"
+#include "scenes/Scenes.h"
+
+namespace Qb::Kivo {
+namespace {
+
+Node& BuildLoadingCanvas(Node& parent) {
+  constexpr Vec2 kGaugeSize{640, 32};
+  constexpr Color kTeal = Color::Hex(0x278193);
+  constexpr TextStyle kText{.size = 44, .color = kTeal, .hAlign = HAlign::Center};
+  const Sprite pill = RoundedSprite(static_cast<int>(kGaugeSize.y) / 2);
+
+  Node& canvas = Canvas::Create(parent, "LoadingCanvas", kFadeSortOrder + 1).GetNode();
+  auto& overlay = canvas.Add<LoadingCanvas>();
+  overlay.SelfCanvasGroup = &canvas.Add<GroupAlpha>();
+  AddImage(canvas, "Back", place::Fill(), {}, Color::Hex(0xFFF8E7));
+  overlay.LoadText = &AddLabel(canvas, "LoadText", place::Center({640, 70}, {0, 80}), "", kText);
+  Node& gauge = AddBox(canvas, "GaugeSpace", place::Center(kGaugeSize));
+  overlay.GaugeSpace = &gauge;
+  overlay.GaugeMask = &AddImage(gauge, "GaugeMask", place::Fill(), pill, kTeal.WithAlpha(0.2f)).GetNode();
+  overlay.GaugeFront = &AddImage(gauge, "GaugeFront", place::Left(kGaugeSize), pill, kTeal).GetNode();
+  overlay.GaugeText = &AddLabel(gauge, "GaugeText", place::Center({200, 70}, {0, -80}), "", kText);
+  return canvas;
+}
+
+void AddSettings(Node& managers) {
+  auto fade = std::make_shared<FadeManagerObject>();
+  fade->FadeCanvas = BuildFadeCanvas;
+  managers.Add<DataAssetLibrary>().Add(std::string(SettingsAssetList::kFolder) + "/FadeManagerObject", fade);
+
+  Node& list = managers.AddChild("SettingsAssetList");
+  list.tag = SettingsAssetList::kTag;
+  list.Add<SettingsAssetList>();
+}
+
+}  // namespace
+
+Node& BuildManagers(Node& top) {
+  Node& managers = top.AddChild("Managers");
+  managers.tag = kSingletonObjectTag;
+  managers.Add<DontDestroyObject>();
+  AddSettings(managers);
+
+  managers.Add<UserSceneManager>();
+  managers.Add<FPSManager>();
+  managers.Add<LoadingManager>().CanvasBlueprint = BuildLoadingCanvas;
+  managers.Add<LocaleManager>();
+  managers.Add<Add_PortingDev_Asset>();
+  managers.Add<TextureCacheManager>();
+  managers.Add<MaterialManager>();
+  managers.AddChild("Audio").tag = AudioManager::kAudioObjectTag;
+  managers.Add<AudioManager>();
+  return managers;
+}
+
+}  // namespace Qb::Kivo

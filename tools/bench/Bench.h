@@ -1,0 +1,46 @@
+// What every measurement stands on: a headless game in a folder of its own, timing, and the output of one
+// "name value" a line. The measurements themselves are declared at the end and listed in main.cpp.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "drive/Script.h"
+
+namespace bench {
+
+// A running engine with an empty world and no saves. Call Qb::Kivo::StartGame on it for the whole game.
+class Rig {
+ public:
+  Rig();
+
+  // Runs script lines; includes are looked for among the play-throughs.
+  void Play(std::string_view script);
+
+ private:
+  struct Scratch {
+    Scratch();
+    ~Scratch();
+    std::filesystem::path path;
+  } scratch;
+
+ public:
+  platform::HeadlessPlatform device;
+  engine::Engine runner;
+  drive::Player player;
+};
+
+double Milliseconds(const std::function<void()>& work);
+// After one run to warm up.
+double MedianMilliseconds(int runs, const std::function<void()>& work);
+double PeakResidentMegabytes();
+
+void Print(std::string_view name, double value);
+
+// A finished frame of one full-screen textured quad: what the graphics device costs at the least.
+double FloorMilliseconds(Rig& rig);
+
+void MeasureFloor();
+void MeasureLaunch();
+
+}  // namespace bench
