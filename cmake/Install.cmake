@@ -5,8 +5,4 @@ configure_file(content/config.json "${CMAKE_BINARY_DIR}/share/kivora/config.json
 install(TARGETS kivora DESTINATION bin)
 install(DIRECTORY "${CMAKE_BINARY_DIR}/share/kivora" DESTINATION share)
 install(FILES packaging/kivora.desktop DESTINATION share/applications)
-# The icon borrows baked pictures, so it is taken out of the interface bundle.
-install(CODE "
-  execute_process(COMMAND \"$<TARGET_FILE:kivora>\" --write-icon \"${CMAKE_BINARY_DIR}/kivora.png\"
-                  COMMAND_ERROR_IS_FATAL ANY)")
-install(FILES "${CMAKE_BINARY_DIR}/kivora.png" DESTINATION share/icons/hicolor/512x512/apps)
+install(FILES content/art/ui/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME kivora.svg)

@@ -15,7 +15,8 @@ constexpr char kGameHelp[] = R"(Controls:
   F5               leave and come back, so that the café catches up
   Ctrl+V, or drop  open an invitation link)";
 
-constexpr char kDriveHelp[] = R"(The script comes from standard input. Positions are screenshot pixels from the top left.
+constexpr char kDriveHelp[] =
+    R"(The script comes from standard input. Positions are screenshot pixels from the top left.
   wait SECONDS                          until "TEXT"
   tap "TEXT" | tap /PATH | tap X Y      press X Y | move X Y SECONDS | release
   press2 X Y | release2                 wheel NOTCHES
@@ -46,15 +47,13 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(c
   CommandLine line;
   std::string dataFolder, settingsFile;
   parser.set_version_flag("--version", std::string("Kivora ") + kAppVersion);
-  parser.add_option("--data-dir", dataFolder, "Where the saves lie (default: $XDG_DATA_HOME/kivora/default)")->type_name("DIR");
-  parser.add_option("--settings", settingsFile, "Settings (default: $XDG_CONFIG_HOME/kivora/settings.toml)")->type_name("FILE");
+  parser.add_option("--data-dir", dataFolder, "Where the saves lie (default: $XDG_DATA_HOME/kivora/default)")
+      ->type_name("DIR");
+  parser.add_option("--settings", settingsFile, "Settings (default: $XDG_CONFIG_HOME/kivora/settings.toml)")
+      ->type_name("FILE");
   parser.add_option("link", line.platform.launchLink, "An invitation link to open");
   parser.footer(isGame ? kGameHelp : kDriveHelp);
-  if (isGame) {
-    parser.add_option("--write-icon", line.iconFile)->group("");  // for the installer; the empty group hides it
-  } else {
-    AddDriveOptions(parser, line);
-  }
+  if (!isGame) AddDriveOptions(parser, line);
   CLI11_PARSE(parser, argc, argv);
 
   try {

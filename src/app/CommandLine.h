@@ -14,9 +14,6 @@ enum class Program { Game, Drive };
 struct CommandLine {
   platform::PlatformOptions platform;
 
-  // The game only.
-  std::string iconFile;
-
   // The scripted player only.
   std::optional<int64_t> clockMs;
   int64_t seed = 1;

@@ -11,7 +11,8 @@ namespace {
 void SetGuestPages(const platform::Settings::Pages& pages) {
   constexpr int kFirstGuestSong = 4;
   int song = kFirstGuestSong;
-  for (const std::string& page : {pages.vosk, pages.brimble, pages.tarnel}) MusicDataSet::SetStoreLinks(song++, page, page);
+  for (const std::string& page : {pages.vosk, pages.brimble, pages.tarnel})
+    MusicDataSet::SetStoreLinks(song++, page, page);
 }
 
 }  // namespace

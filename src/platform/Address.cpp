@@ -53,7 +53,8 @@ Parameters DecodeParameters(std::string_view text) {
     std::string pair(piece.begin(), piece.end());
     std::ranges::replace(pair, '+', ' ');
     const size_t equals = pair.find('=');
-    parameters[PercentDecode(pair.substr(0, equals))] = equals == pair.npos ? "" : PercentDecode(pair.substr(equals + 1));
+    parameters[PercentDecode(pair.substr(0, equals))] =
+        equals == pair.npos ? "" : PercentDecode(pair.substr(equals + 1));
   }
   return parameters;
 }

@@ -10,6 +10,9 @@
 #include "framework/loading/LoadingManager.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/scene/UserSceneManager.h"
+#include "framework/system/QbLib_System.h"
+#include "game/model/KivoDataManager.h"
+#include "game/save/SaveDataManager.h"
 #include "scenes/Scenes.h"
 
 namespace Qb::Kivo {
@@ -55,7 +58,10 @@ Node& BuildManagers(Node& top) {
   managers.Add<UserSceneManager>();
   managers.Add<FPSManager>();
   managers.Add<LoadingManager>().CanvasBlueprint = BuildLoadingCanvas;
+  managers.Add<QbLib_System>();
   managers.Add<LocaleManager>();
+  managers.Add<SaveDataManager>();
+  managers.Add<KivoDataManager>();
   managers.Add<Add_PortingDev_Asset>();
   managers.Add<TextureCacheManager>();
   managers.Add<MaterialManager>();

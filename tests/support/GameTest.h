@@ -16,10 +16,11 @@
 namespace support {
 
 class GameTest : public EngineTest {
- protected:
+ public:
   // Tests run from the project's root.
   static constexpr char kScriptFolder[] = "tests/play";
 
+ protected:
   void Launch() {
     Restart();
     player.emplace(*device, *runner);

@@ -7,7 +7,9 @@ namespace bench {
 
 double FloorMilliseconds(Rig& rig) {
   constexpr int kFrames = 60;
-  return MedianMilliseconds(kFrames, [&] { rig.runner.GetRenderer().DrawFloorAndWait({engine::Screen::kWidth, engine::Screen::kHeight}); });
+  return MedianMilliseconds(kFrames, [&] {
+    rig.runner.GetRenderer().DrawFloorAndWait({engine::Screen::kWidth, engine::Screen::kHeight});
+  });
 }
 
 void MeasureFloor() {
@@ -19,14 +21,14 @@ void MeasureFloor() {
 void MeasureLaunch() {
   using namespace Qb::Kivo;
   Print("launch_work_ms", Milliseconds([] {
-    Rig rig;
-    StartGame(rig.runner);
-    const std::string title = eUserSceneKindExtension::GetPath(eUserSceneKind::Title);
-    while (rig.runner.GetWorld().ActiveScene() != title) {
-      if (rig.runner.HasQuit()) throw std::runtime_error("the game did not reach the title");
-      rig.player.Step();
-    }
-  }));
+          Rig rig;
+          StartGame(rig.runner);
+          const std::string title = eUserSceneKindExtension::GetPath(eUserSceneKind::Title);
+          while (rig.runner.GetWorld().ActiveScene() != title) {
+            if (rig.runner.HasQuit()) throw std::runtime_error("the game did not reach the title");
+            rig.player.Step();
+          }
+        }));
 }
 
 }  // namespace bench

@@ -19,7 +19,9 @@ constexpr Measurement kMeasurements[] = {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> wanted(argv + 1, argv + argc);
-  const auto isKnown = [](std::string_view name) { return std::ranges::count(kMeasurements, name, &Measurement::name) > 0; };
+  const auto isKnown = [](std::string_view name) {
+    return std::ranges::count(kMeasurements, name, &Measurement::name) > 0;
+  };
   if (!std::ranges::all_of(wanted, isKnown)) {
     std::cerr << "Prints one \"name value\" a line. Without arguments it measures everything.\nUsage: kivora-bench";
     for (const Measurement& measurement : kMeasurements) std::cerr << " [" << measurement.name << "]";

@@ -12,12 +12,15 @@ enum class Action { TapControl, TapAnywhere, Drag, HoldAndDrag, Pinch, Wheel, Ba
 
 // In percent.
 constexpr std::pair<Action, int> kWeights[] = {{Action::TapControl, 62}, {Action::TapAnywhere, 14}, {Action::Drag, 9},
-    {Action::HoldAndDrag, 3}, {Action::Pinch, 2}, {Action::Wheel, 3}, {Action::Back, 4}, {Action::Away, 3}};
+                                               {Action::HoldAndDrag, 3}, {Action::Pinch, 2},        {Action::Wheel, 3},
+                                               {Action::Back, 4},        {Action::Away, 3}};
 
-constexpr std::string_view kTypings[] = {"Momo", "abcd", "すずめ♪", " ", "<color=red>", "\b\b\b", "\n", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "🐦é"};
+constexpr std::string_view kTypings[] = {
+    "Momo", "abcd", "すずめ♪", " ", "<color=red>", "\b\b\b", "\n", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "🐦é"};
 constexpr double kAwaySeconds[] = {1, 60, 301, 1800, 7200, 30'000, 90'000, -600};
 
 constexpr double kHoldSeconds = 1.2;
+constexpr double kDialogSeconds = 1;
 // Mostly it waits as a person would; now and then the next input follows at once.
 constexpr int kHastyPercent = 25;
 constexpr int kLongestPauseFrames = 60;
@@ -42,14 +45,17 @@ void Monkey::DeclineToQuit() {
   using Qb::Kivo::LocaleTextNames, Qb::Kivo::TextId;
   const std::string question(LocaleTextNames::GetLocaleText(TextId::kQuitQuestion));
   if (!player.Sees(question)) return;
-  player.Wait(1);  // it may be on its way out
-  if (player.Sees(question)) player.TapText(LocaleTextNames::GetLocaleText(TextId::kNo));
+  player.Wait(kDialogSeconds);  // it may be on its way in or out
+  if (!player.Sees(question)) return;
+  player.Back();
+  player.Wait(kDialogSeconds);
 }
 
 void Monkey::Act() {
   if (player.IsTyping() && random.Range(0, 2) == 0) return Type();
   int roll = random.Range(0, 100);
-  const Action action = std::ranges::find_if(kWeights, [&](const auto& entry) { return (roll -= entry.second) < 0; })->first;
+  const Action action =
+      std::ranges::find_if(kWeights, [&](const auto& entry) { return (roll -= entry.second) < 0; })->first;
   switch (action) {
     case Action::TapControl:
       return player.Tap(SomethingTappable());

@@ -72,7 +72,8 @@ void Player::Step(int frames) {
 void Player::Wait(double seconds) { Step(FramesIn(seconds)); }
 
 bool Player::Sees(std::string_view text) const {
-  return std::ranges::any_of(engine::VisibleTexts(), [&](const auto& shown) { return shown.text.find(text) != text.npos; });
+  return std::ranges::any_of(engine::VisibleTexts(),
+                             [&](const auto& shown) { return shown.text.find(text) != text.npos; });
 }
 
 void Player::WaitFor(const std::function<bool()>& condition, const std::string& complaint) {
@@ -147,7 +148,8 @@ void Player::Press(Vec2 at, Finger finger) { SendFinger(Kind::Down, finger, at);
 void Player::Move(Vec2 to, double seconds) {
   const Vec2 from = fingers.front();
   const int frames = std::max(FramesIn(seconds), 1);
-  for (int i = 1; i <= frames; ++i) SendFinger(Kind::Move, Finger::First, engine::Lerp(from, to, static_cast<float>(i) / frames));
+  for (int i = 1; i <= frames; ++i)
+    SendFinger(Kind::Move, Finger::First, engine::Lerp(from, to, static_cast<float>(i) / frames));
 }
 
 void Player::Release(Finger finger) { SendFinger(Kind::Up, finger, fingers[static_cast<size_t>(finger)]); }
@@ -190,13 +192,15 @@ void Player::CloseWindow() {
 
 std::string Player::DescribeTexts() const {
   std::string lines;
-  for (const auto& shown : engine::VisibleTexts()) lines += fmt::format("text {} {}\n", Position(shown.position), Quote(shown.text));
+  for (const auto& shown : engine::VisibleTexts())
+    lines += fmt::format("text {} {}\n", Position(shown.position), Quote(shown.text));
   return lines;
 }
 
 std::string Player::DescribeTappables() const {
   std::string lines;
-  for (const auto& target : engine::TappableNodes()) lines += fmt::format("node {} {}\n", Position(target.position), target.node->Path());
+  for (const auto& target : engine::TappableNodes())
+    lines += fmt::format("node {} {}\n", Position(target.position), target.node->Path());
   return lines;
 }
 
@@ -206,7 +210,9 @@ void Player::Shoot(const std::filesystem::path& png) {
 }
 
 void Player::Record(const std::filesystem::path& wav, double seconds) {
-  SF_INFO format{.samplerate = engine::Audio::kSampleRate, .channels = engine::Audio::kChannels, .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
+  SF_INFO format{.samplerate = engine::Audio::kSampleRate,
+                 .channels = engine::Audio::kChannels,
+                 .format = SF_FORMAT_WAV | SF_FORMAT_PCM_16};
   const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(wav.c_str(), SFM_WRITE, &format), sf_close);
   if (!file) throw PlayError(fmt::format("the recording cannot be written: {}", sf_strerror(nullptr)));
   sf_command(file.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);

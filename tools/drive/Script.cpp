@@ -14,8 +14,8 @@ constexpr std::string_view kBlanks = " \t\r";
 constexpr std::string_view kEscaped = "\n\b\"\\";
 constexpr std::string_view kEscapeLetters = "nb\"\\";
 constexpr int kDeepestInclude = 16;
-constexpr double kLargestNumber = 1e11;   // enough seconds for any absence
-constexpr double kLargestAmount = 1e7;  // of frames' seconds and of inputs
+constexpr double kLargestNumber = 1e11;  // enough seconds for any absence
+constexpr double kLargestAmount = 1e7;   // of frames' seconds and of inputs
 
 }  // namespace
 
@@ -59,7 +59,8 @@ class Script::Line {
     const std::string word = Word();
     double number = 0;
     const auto [end, error] = std::from_chars(word.data() + word.starts_with('+'), word.data() + word.size(), number);
-    if (error != std::errc() || *end || !(std::abs(number) <= kLargestNumber)) throw PlayError(Quote(word) + " is not a number");
+    if (error != std::errc() || *end || !(std::abs(number) <= kLargestNumber))
+      throw PlayError(Quote(word) + " is not a number");
     return number;
   }
 
@@ -107,7 +108,8 @@ void Script::Run(std::string_view text, const fs::path& folder, std::string_view
       if (!line.AtEnd()) throw PlayError("there are too many arguments");
     } catch (const std::exception& error) {
       source.erase(0, source.find_first_not_of(kBlanks));
-      std::string message = fmt::format("{}{}line {}: {}: {}", name, name.empty() ? "" : ", ", number, source, error.what());
+      std::string message =
+          fmt::format("{}{}line {}: {}: {}", name, name.empty() ? "" : ", ", number, source, error.what());
       if (depth == 0) message += "\nVisible:\n" + player.DescribeTexts() + player.DescribeTappables();
       throw PlayError(message);
     }

@@ -16,7 +16,8 @@ std::string Quote(std::string_view text);
 class Script {
  public:
   // `texts` and `clipboard` print to `out`.
-  Script(Player& player, std::ostream& out, int64_t monkeySeed) : player(player), out(out), monkey(player, monkeySeed) {}
+  Script(Player& player, std::ostream& out, int64_t monkeySeed)
+      : player(player), out(out), monkey(player, monkeySeed) {}
 
   // A line that fails throws PlayError with its place, the reason and the visible texts. `folder` is where includes
   // are looked for.

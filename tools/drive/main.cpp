@@ -18,7 +18,8 @@ std::filesystem::path ScriptFolder() {
 int Drive(const Qb::Kivo::CommandLine& line) {
   const std::string text(std::istreambuf_iterator<char>(std::cin), {});
   const platform::SingleInstance instance(line.platform.folders.data);
-  if (!instance.IsFirst()) throw platform::StartError("a game is already running in " + line.platform.folders.data.string());
+  if (!instance.IsFirst())
+    throw platform::StartError("a game is already running in " + line.platform.folders.data.string());
 
   platform::HeadlessPlatform device(line.platform);
   device.GetClock().Set(line.clockMs.value_or(device.GetClock().NowMs()));

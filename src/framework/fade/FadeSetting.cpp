@@ -26,7 +26,8 @@ std::shared_ptr<Texture> MakeRoundMask() {
   const Vec2 middle = Vec2(mask.width - 1, mask.height - 1) / 2.f;
   for (int y = 0; y < mask.height; ++y) {
     for (int x = 0; x < mask.width; ++x) {
-      const auto level = static_cast<uint8_t>(255 * Clamp01(1 - glm::distance(Vec2(x, y), middle) / glm::length(middle)));
+      const auto level =
+          static_cast<uint8_t>(255 * Clamp01(1 - glm::distance(Vec2(x, y), middle) / glm::length(middle)));
       mask.At(x, y) = {level, level, level, 255};
     }
   }

@@ -16,7 +16,9 @@ using platform::Platform;
 struct Wording {
   std::string_view japanese, english;
 
-  std::string_view Text() const { return LocaleManager::EffectiveLanguage() == eLocaleLanguage::JP ? japanese : english; }
+  std::string_view Text() const {
+    return LocaleManager::EffectiveLanguage() == eLocaleLanguage::JP ? japanese : english;
+  }
 };
 
 constexpr Wording kCopied{"クリップボードにコピーしました。", "Copied to the clipboard."};
@@ -56,7 +58,8 @@ void PostToSocial(std::string_view message, std::string_view link, const std::fi
   const std::string& page = Platform::Get().GetSettings().pages.post;
   PostResult result = PostResult::NotAvailable;
   if (!page.empty()) {
-    const bool opened = Platform::Get().OpenUrl(platform::WithQuery(page, {{"text", std::string(message)}, {"url", std::string(link)}}));
+    const bool opened = Platform::Get().OpenUrl(
+        platform::WithQuery(page, {{"text", std::string(message)}, {"url", std::string(link)}}));
     result = opened ? PostResult::Success : PostResult::Error;
     if (opened && !imagePath.empty()) Notice::Show(CopyToGallery(imagePath));
   }

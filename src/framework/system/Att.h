@@ -6,7 +6,13 @@
 
 namespace Qb::Kivo {
 
-enum class ATTrackingManagerAuthorizationStatus { NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3, Unknown = -1 };
+enum class ATTrackingManagerAuthorizationStatus {
+  NotDetermined = 0,
+  Restricted = 1,
+  Denied = 2,
+  Authorized = 3,
+  Unknown = -1
+};
 
 namespace ATTrackingManagerAuthorizationStatusUtil {
 

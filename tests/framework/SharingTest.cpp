@@ -1,0 +1,39 @@
+#include "framework/share/Sharing.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/widgets/Inspect.h"
+#include "support/EngineTest.h"
+
+namespace Qb::Kivo {
+namespace {
+
+using SharingTest = support::EngineTest;
+
+TEST_F(SharingTest, TheSheetCopiesSavesAndSaysSoForAWhile) {
+  support::WriteText(folder / "temp.png", "picture");
+  Sharing::OpenShareSheet("come!", folder / "temp.png");
+  EXPECT_EQ(device->GetClipboard(), "come!");
+  EXPECT_EQ(support::ReadText(options.folders.gallery / "Kivora/kivora_20260301_090000.png"), "picture");
+
+  const platform::FileFault fault(platform::FileOperation::Write);
+  Wait(1);
+  Sharing::OpenShareSheet("", folder / "temp.png");
+  Wait(1);
+  ASSERT_EQ(VisibleTexts().size(), 1u);
+  EXPECT_EQ(VisibleTexts()[0].text, "画像を保存できませんでした。");
+  EXPECT_EQ(device->GetClipboard(), "come!");
+  Wait(4);
+  EXPECT_TRUE(VisibleTexts().empty());
+}
+
+TEST_F(SharingTest, APostOpensThePageWithItsTextEscaped) {
+  std::optional<Sharing::PostResult> result;
+  Sharing::PostToSocial("a&b #c", "", "", [&](auto given) { result = given; });
+  Step();
+  EXPECT_EQ(result, Sharing::PostResult::Success);
+  EXPECT_THAT(device->OpenedUrls(), testing::ElementsAre(options.settings.pages.post + "?text=a%26b%20%23c&url="));
+}
+
+}  // namespace
+}  // namespace Qb::Kivo
