@@ -20,11 +20,11 @@ TEST_F(SharingTest, TheSheetCopiesSavesAndSaysSoForAWhile) {
   Wait(1);
   Sharing::OpenShareSheet("", folder / "temp.png");
   Wait(1);
-  ASSERT_EQ(VisibleTexts().size(), 1u);
-  EXPECT_EQ(VisibleTexts()[0].text, "画像を保存できませんでした。");
+  ASSERT_EQ(engine::VisibleTexts().size(), 1u);
+  EXPECT_EQ(engine::VisibleTexts()[0].text, "画像を保存できませんでした。");
   EXPECT_EQ(device->GetClipboard(), "come!");
   Wait(4);
-  EXPECT_TRUE(VisibleTexts().empty());
+  EXPECT_TRUE(engine::VisibleTexts().empty());
 }
 
 TEST_F(SharingTest, APostOpensThePageWithItsTextEscaped) {

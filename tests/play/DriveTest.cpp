@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sndfile.h>
 
+#include "engine/Time.h"
 #include "engine/widgets/Widgets.h"
 #include "support/GameTest.h"
 
