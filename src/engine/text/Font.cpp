@@ -4,12 +4,12 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 #include FT_OUTLINE_H
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/text/DistanceField.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ constexpr int kSubpixels = 64;  // FreeType's 26.6 fixed point
 
 constexpr const char* kLatinFace = "M PLUS 2:weight=semibold";
 constexpr const char* kJapaneseFace = "MotoyaLMaru";
-constexpr float kJapaneseEmbolden = 0.03f;
+constexpr float kJapaneseEmbolden = 0.024f;
 
 int FloorPixels(FT_Pos position) { return static_cast<int>(position >> 6); }
 int CeilPixels(FT_Pos position) { return FloorPixels(position + kSubpixels - 1); }
@@ -38,8 +38,6 @@ const Texture& GlyphTexture() { return Font::Shared(); }
 
 Font::Font() : Texture({kAtlasSide, kAtlasSide}) {
   if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start FreeType");
-  const FT_Int spread = kDistanceFieldSpread;
-  FT_Property_Set(library, "bsdf", "spread", &spread);
   latin = Open(kLatinFace, 0.f);
   japanese = Open(kJapaneseFace, kJapaneseEmbolden);
   FcFini();
@@ -91,7 +89,6 @@ Glyph Font::Reserve(const Face& face, unsigned index) {
   Glyph glyph{.advance = loaded->linearHoriAdvance / 65536.f / kEmPixels};
   if (loaded->outline.n_points == 0) return glyph;
 
-  // The box that FreeType gives the glyph's distance field.
   FT_BBox box;
   FT_Outline_Get_CBox(&loaded->outline, &box);
   const int left = FloorPixels(box.xMin) - kDistanceFieldSpread;
@@ -101,7 +98,7 @@ Glyph Font::Reserve(const Face& face, unsigned index) {
   const auto place = Allocate(width, height);
   if (!place) return glyph;
 
-  slots.push_back({&face, index, *place});
+  slots.push_back({&face, index, {left, bottom}, *place});
   constexpr float kEm = kEmPixels;
   constexpr float kSide = kAtlasSide;
   glyph.area = {left / kEm, bottom / kEm, width / kEm, height / kEm};
@@ -130,18 +127,20 @@ Texture::Traits Font::Upload() const {
 void Font::Refresh() const {
   for (; rasterised < slots.size(); ++rasterised) {
     const Slot& slot = slots[rasterised];
-    const FT_GlyphSlot loaded = slot.face->face->glyph;
-    // By way of a coverage bitmap: that is faster than from the outline, and copes with overlapping contours.
-    if (!LoadOutline(*slot.face, slot.index) || FT_Render_Glyph(loaded, FT_RENDER_MODE_NORMAL) != 0 ||
-        FT_Render_Glyph(loaded, FT_RENDER_MODE_SDF) != 0) {
-      continue;
-    }
-    const FT_Bitmap& field = loaded->bitmap;
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, field.pitch);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.place.x, slot.place.y, std::min<int>(field.width, slot.place.width),
-                    std::min<int>(field.rows, slot.place.height), GL_RED, GL_UNSIGNED_BYTE, field.buffer);
+    if (!LoadOutline(*slot.face, slot.index)) continue;
+    const auto [x, y, width, height] = slot.place;
+    std::vector<uint8_t> coverage(width * height);
+    FT_Bitmap bitmap{.rows = static_cast<unsigned>(height),
+                     .width = static_cast<unsigned>(width),
+                     .pitch = width,
+                     .buffer = coverage.data(),
+                     .pixel_mode = FT_PIXEL_MODE_GRAY};
+    FT_Outline& outline = slot.face->face->glyph->outline;
+    FT_Outline_Translate(&outline, -slot.corner.x * kSubpixels, -slot.corner.y * kSubpixels);
+    FT_Outline_Get_Bitmap(library, &outline, &bitmap);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RED, GL_UNSIGNED_BYTE,
+                    MakeDistanceField(coverage, width).data());
   }
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 }  // namespace engine

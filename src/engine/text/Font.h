@@ -43,6 +43,7 @@ class Font final : public Texture {
   struct Slot {
     const Face* face;
     unsigned index;
+    glm::ivec2 corner;  // the bottom left of its box, in pixels from the pen
     PixelRect place;
   };
 
