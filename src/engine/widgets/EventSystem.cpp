@@ -94,6 +94,10 @@ void EventSystem::Track(const Touch& touch) {
   if (began) return Press(finger, hit);
   if (touch.phase == TouchPhase::Cancelled) return Cancel(finger);
   if (!finger.down) return;
+  // What was closed under the finger is no longer held, even if it opens again.
+  for (Handle<Node>* held : {&finger.pressed, &finger.clickable, &finger.draggable}) {
+    if (*held && !(*held)->IsActiveInTree()) *held = nullptr;
+  }
   Hover(finger.event, hit);
   Drag(finger);
   if (touch.IsLifted()) Release(finger, hit);
