@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "framework/locale/LocaleManager.h"
+#include "framework/save/DataFiles.h"
 #include "framework/share/Notice.h"
 #include "framework/util/DateTime.h"
 #include "platform/Address.h"
@@ -41,6 +42,12 @@ Permission SaveImageToGallery(ByteView png, std::string_view album, std::string_
   const auto path = Platform::Get().SaveToGallery(album, fileName, png);
   if (callback) callback(path.has_value(), path.value_or(""));
   return path ? Permission::Granted : Permission::Denied;
+}
+
+std::optional<std::filesystem::path> WriteTemporaryPicture(ByteView png) {
+  constexpr std::string_view kName = "kivoraTemp", kExtension = ".png";
+  if (png.empty() || !Util::SaveDataFileSetExtensionPublicPath(kName, kExtension, png)) return std::nullopt;
+  return Util::GetDataFileName(kName, kExtension, true);
 }
 
 void OpenShareSheet(std::string_view text, const std::filesystem::path& imagePath, std::string_view link) {

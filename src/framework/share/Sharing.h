@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "framework/codec/Bytes.h"
@@ -18,6 +19,10 @@ using MediaSaveCallback = std::function<void(bool success, const std::string& pa
 // Denied when the picture could not be written. The callback runs before this returns.
 Permission SaveImageToGallery(ByteView png, std::string_view album, std::string_view fileName,
                               const MediaSaveCallback& callback = {});
+
+// Writes the one temporary picture that is handed to other programs. None when that failed: what lies there then is an
+// earlier picture and must not be shared.
+std::optional<std::filesystem::path> WriteTemporaryPicture(ByteView png);
 
 // Any of the three may be empty.
 void OpenShareSheet(std::string_view text, const std::filesystem::path& imagePath, std::string_view link = {});
