@@ -9,6 +9,7 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Copyable.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
