@@ -109,6 +109,7 @@ bool Input::Apply(platform::AppEvent event) {
 void Input::FollowFirstTouch() {
   const bool held = std::ranges::any_of(touches, [](const Touch& touch) { return !touch.IsLifted(); });
   pointer = {.down = held && !pointer.held, .held = held, .up = !held && pointer.held};
+  if (pointer.down) ++pointerPresses;
   if (!touches.empty()) pointerPosition = touches.front().position;
 }
 

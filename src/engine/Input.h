@@ -50,6 +50,7 @@ class Input {
   // The primary pointer follows the first touch and stays where that one ended.
   KeyState Pointer() const { return pointer; }
   glm::vec2 PointerPosition() const { return pointerPosition; }
+  int64_t PointerPressCount() const { return pointerPresses; }  // tells one press from the next
 
   // Notches turned in this frame, positive away from the user, and where the mouse was.
   float Wheel() const { return wheel; }
@@ -84,6 +85,7 @@ class Input {
   std::vector<Touch> touches;
   std::vector<int64_t> sources;  // of the touches, in the same order
   KeyState pointer;
+  int64_t pointerPresses = 0;
   glm::vec2 pointerPosition{};
   float wheel = 0;
   glm::vec2 wheelPosition{};

@@ -14,6 +14,9 @@
 #include "game/model/KivoDataManager.h"
 #include "game/save/SaveDataManager.h"
 #include "scenes/Scenes.h"
+#include "ui/buttons/UIManager.h"
+#include "ui/input/MultiTouchManager.h"
+#include "ui/input/QbGamePad.h"
 
 namespace Qb::Kivo {
 namespace {
@@ -55,7 +58,10 @@ Node& BuildManagers(Node& top) {
   managers.Add<DontDestroyObject>();
   AddSettings(managers);
 
-  managers.Add<UserSceneManager>();
+  auto& buttons = managers.Add<UIManager>();
+  managers.Add<UserSceneManager>().clearButtonLatch = buttons.Guard([&buttons] { buttons.ResetButtonData(); });
+  managers.Add<MultiTouchManager>();
+  managers.Add<QbLib_GamePadManager>();
   managers.Add<FPSManager>();
   managers.Add<LoadingManager>().CanvasBlueprint = BuildLoadingCanvas;
   managers.Add<QbLib_System>();

@@ -58,14 +58,10 @@ Vec2 ConvertEightDirection(Vec2 v) {
   constexpr Vec2 kDown{0, -1}, kUp{0, 1};
   // Each sector ends at its angle from straight down, which is positive to the right.
   constexpr std::pair<float, Vec2> kSectors[] = {
-      {-2.7488937f, kUp},
-      {-1.9634955f, Util::UnitVector2LeftUp},
-      {-1.1780972f, {-1, 0}},
-      {-0.3926991f, Util::UnitVector2LeftDown},
-      {0.3926991f, kDown},
-      {1.1780972f, Util::UnitVector2RightDown},
-      {1.9634955f, {1, 0}},
-      {2.7488937f, Util::UnitVector2RightUp},
+      {-2.7488937f, kUp},     {-1.9634955f, Util::UnitVector2LeftUp},
+      {-1.1780972f, {-1, 0}}, {-0.3926991f, Util::UnitVector2LeftDown},
+      {0.3926991f, kDown},    {1.1780972f, Util::UnitVector2RightDown},
+      {1.9634955f, {1, 0}},   {2.7488937f, Util::UnitVector2RightUp},
   };
   if (ApproximatelyZero(v)) return Vec2(0);
   const float angle = AngleSignToRadian(v, kDown);

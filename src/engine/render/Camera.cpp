@@ -4,6 +4,12 @@
 
 namespace engine {
 
+Camera* Camera::Main() {
+  const auto isMain = [](const Camera* camera) { return camera->GetNode().tag == kMainCameraTag; };
+  const auto found = std::ranges::find_if(runningCameras, isMain);
+  return found == runningCameras.end() ? nullptr : *found;
+}
+
 Vec2 Camera::ViewSize() const {
   const Vec2 pixels = ViewPixels();
   return Vec2(pixels.x / pixels.y, 1.f) * (2.f * orthographicSize);

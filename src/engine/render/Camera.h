@@ -19,11 +19,16 @@ constexpr LayerMask MaskOf(int layer) { return LayerMask{1} << layer; }
 // The screen in its own pixels, whatever the window's size.
 inline constexpr Vec2 kScreenSize{1080.f, 1920.f};
 
+inline constexpr std::string_view kMainCameraTag = "MainCamera";
+
 // In viewport and screen points z is the distance in front of the camera.
 class Camera final : public Component {
  public:
   // In the order in which they began running.
   static const std::vector<Camera*>& Running() { return runningCameras; }
+
+  // The first running one whose node has kMainCameraTag, or null.
+  static Camera* Main();
 
   ~Camera() override { OnDisable(); }
   void OnEnable() override { runningCameras.push_back(this); }

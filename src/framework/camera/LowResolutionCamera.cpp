@@ -3,11 +3,11 @@
 namespace Qb::Kivo {
 
 void LowResolutionCamera::OnStart() {
-  const Node* main = World::Current().FindByTag(kMainCameraTag);
+  Camera* main = Camera::Main();
   if (!main) return;
   renderTexture = std::make_shared<RenderTarget>(width, height);
   renderTexture->filter = Filter::Point;
-  main->At<Camera>().target = renderTexture;
+  main->target = renderTexture;
   material = std::make_shared<Material>(shaders::kPlain);
 
   auto& display = GetNode().AddChild("Camera").Add<Camera>();

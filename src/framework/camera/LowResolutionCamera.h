@@ -9,9 +9,6 @@
 
 namespace Qb::Kivo {
 
-// The tag of the node that carries the scene's main camera.
-inline constexpr std::string_view kMainCameraTag = "MainCamera";
-
 class LowResolutionCamera : public Component {
  public:
   void OnStart() override;

@@ -2,9 +2,10 @@
 
 #include "engine/widgets/Button.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/scene/FadeManager.h"
-#include "framework/scene/LoadingManager.h"
+#include "framework/fade/FadeManager.h"
+#include "framework/loading/LoadingManager.h"
 #include "framework/scene/UserSceneManager.h"
+#include "framework/util/SceneObjects.h"
 #include "ui/buttons/UIManager.h"
 
 namespace Qb::Kivo {
@@ -13,9 +14,8 @@ namespace {
 bool IsGameBusy() {
   const auto* scenes = UserSceneManager::Instance();
   const auto* fade = FadeManager::Instance();
-  const Node* managers = World::Current().FindByTag(kSingletonObjectTag);
-  const auto* loading = managers ? managers->Get<LoadingManager>() : nullptr;
-  return (scenes && scenes->IsNowChange) || (fade && fade->isNowFadeProc) || (loading && loading->m_now_loading);
+  const auto* loading = Util::GetSingletonObjectComponent<LoadingManager>();
+  return (scenes && scenes->IsNowChange) || (fade && fade->isNowFadeProc()) || (loading && loading->IsNowLoadingProc());
 }
 
 }  // namespace

@@ -14,7 +14,11 @@ constexpr int kTouchInUse = 0, kBackKeyInUse = 1, kPadInUse = 2;
 constexpr float kRepeatDue = QbGamePad::RENDA_COUNT + 1;
 constexpr float kLeftStickPush = 0.5f, kRightStickPush = 0.8f;
 
-constexpr std::array<std::string_view, kPadKeyCount> kKeyNames{"Cross", "Circle", "Square", "Triangle", "L1", "R1", "TouchPad", "Options", "L3", "R3", "L2", "R2", "Down", "Right", "Up", "Left", "DpadDown", "DpadRight", "DpadUp", "DpadLeft", "StickLDown", "StickLRight", "StickLUp", "StickLLeft", "StickRDown", "StickRRight", "StickRUp", "StickRLeft", "Attack", "BackKey"};
+constexpr std::array<std::string_view, kPadKeyCount> kKeyNames{
+    "Cross",      "Circle",      "Square",   "Triangle",   "L1",         "R1",          "TouchPad", "Options",
+    "L3",         "R3",          "L2",       "R2",         "Down",       "Right",       "Up",       "Left",
+    "DpadDown",   "DpadRight",   "DpadUp",   "DpadLeft",   "StickLDown", "StickLRight", "StickLUp", "StickLLeft",
+    "StickRDown", "StickRRight", "StickRUp", "StickRLeft", "Attack",     "BackKey"};
 
 struct StickAxes {
   std::string_view name, horizontal, vertical;
@@ -130,7 +134,8 @@ void QbGamePad::PadSetVibration() {
   constexpr int kFullStrength = 255, kScale = 10;
   constexpr float kUnitsPerSecond = 20;
   PadSetVibration(data.vibrationDefaultLargeMotor * kFullStrength / kScale,
-                  data.vibrationDefaultSmallMotor * kFullStrength / kScale, data.vibrationDefaultTime / kUnitsPerSecond);
+                  data.vibrationDefaultSmallMotor * kFullStrength / kScale,
+                  data.vibrationDefaultTime / kUnitsPerSecond);
 }
 
 void QbGamePad::PadSetDefaultVibrationSetting(int largeMotor, int smallMotor, int time) {

@@ -45,7 +45,38 @@ struct QbGamePadData {
 
 class QbGamePad {
  public:
-  enum class Key : int32_t { Cross, Circle, Square, Triangle, L1, R1, TouchPad, Options, L3, R3, L2, R2, Down, Right, Up, Left, DpadDown, DpadRight, DpadUp, DpadLeft, StickLDown, StickLRight, StickLUp, StickLLeft, StickRDown, StickRRight, StickRUp, StickRLeft, Attack, BackKey };
+  enum class Key : int32_t {
+    Cross,
+    Circle,
+    Square,
+    Triangle,
+    L1,
+    R1,
+    TouchPad,
+    Options,
+    L3,
+    R3,
+    L2,
+    R2,
+    Down,
+    Right,
+    Up,
+    Left,
+    DpadDown,
+    DpadRight,
+    DpadUp,
+    DpadLeft,
+    StickLDown,
+    StickLRight,
+    StickLUp,
+    StickLLeft,
+    StickRDown,
+    StickRRight,
+    StickRUp,
+    StickRLeft,
+    Attack,
+    BackKey
+  };
   enum class Axis : int32_t { L2, R2, StickLeft, StickRight };
 
   static constexpr float RENDA_COUNT = 0.4f;  // seconds to the first repeat

@@ -44,8 +44,8 @@ class ScrollPageSupport {
   // --- Turning pages
 
   void CallLRButtonAction(int lr, int count = 1);
-  void ChangePage(int page);  // at once and silently
-  bool MovePage(int lr);      // only the page number; true if it changed
+  void ChangePage(int page);        // at once and silently
+  bool MovePage(int lr);            // only the page number; true if it changed
   void AutoScrollMovePage(int lr);  // only the slide
 
   // Follows a swipe. At its release it answers kPreviousPage or kNextPage if it went over half a page.
@@ -55,7 +55,7 @@ class ScrollPageSupport {
   // The page to turn to while an item is dragged near a side of the screen.
   int AutoScrollLRMoveProc();
 
-  bool IsClickCancel() const;  // the swipe has gone 5 mm
+  bool IsClickCancel() const;                                      // the swipe has gone 5 mm
   bool IsAutoScrollMoved() const { return autoScrollMoveX == 0; }  // the panels rest
   bool IsOnePage() const { return itemPageNum >= itemCount; }
   int GetNowPageNum() const { return itemPageNow; }

@@ -1,8 +1,8 @@
 // How the list moves beyond the plain scroll view: the fading handle, automatic scrolling and the pad cursor.
 #include "engine/Input.h"
+#include "engine/widgets/EventSystem.h"
 #include "ui/input/QbGamePad.h"
 #include "ui/scroll/ScrollRectPlus.h"
-#include "engine/widgets/EventSystem.h"
 
 namespace Qb::Kivo {
 namespace {
