@@ -4,6 +4,7 @@
 
 #include "engine/Screen.h"
 #include "engine/widgets/Copyable.h"
+#include "engine/widgets/Layout.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/util/Display.h"
 #include "ui/buttons/ButtonEtcAnimation.h"
@@ -39,13 +40,15 @@ void ScrollPageSupport::InitPage(Node& parent, Node& pagePanel, int itemsPerPage
       if (pagePanel.Parent() == &parent) page.SetSiblingIndex(pagePanel.SiblingIndex() + 1);
     }
     trItemPageArray[panel] = &page;
+    auto* arrangement = page.Get<Arrangement>();
+    if (arrangement) arrangement->Invalidate();  // a page that has never shown is not laid out yet
     for (int slot = 0; slot < itemPageNum; ++slot) {
       Node& item = page.At(fmt::format("Button ({})", slot));
       goItemObjArray[panel].push_back(&item);
       vec3ItemLocalPositionArray[panel].push_back(item.LocalPosition());
     }
     // From here on the slots keep their places, whichever are hidden or dragged.
-    if (auto* arrangement = page.Get<Arrangement>()) arrangement->SetEnabled(false);
+    if (arrangement) arrangement->SetEnabled(false);
   }
   textPageNum = pageText;
   goLRParent = arrowParent;
