@@ -5,7 +5,7 @@ find_package(CLI11 REQUIRED)
 
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 libcurl fmt tomlplusplus icu-uc icu-i18n libcrypto zlib)
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET glesv2 freetype2 fontconfig openal sndfile libpng)
-pkg_check_modules(Bake REQUIRED IMPORTED_TARGET librsvg-2.0 cairo fluidsynth)
+pkg_check_modules(Bake REQUIRED IMPORTED_TARGET librsvg-2.0 cairo fluidsynth libebur128)
 
 # One precompiled header can serve every target only if they all compile with the same definitions.
 add_compile_definitions(_REENTRANT FMT_SHARED TOML_HEADER_ONLY=0 TOML_SHARED_LIB=1)

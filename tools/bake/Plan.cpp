@@ -151,6 +151,15 @@ std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extens
   return files;
 }
 
+engine::Archive OpenBundle(const fs::path& file) {
+  const auto text = ReadText(file);
+  Bytes bytes(text.begin(), text.end());
+  if (file.filename() != kInterfaceBundle) DescrambleBundleBytes(bytes);
+  auto archive = engine::Archive::Parse(std::move(bytes));
+  if (!archive) throw std::runtime_error(fmt::format("{} is not a bundle", file.string()));
+  return std::move(*archive);
+}
+
 Digest& Digest::Text(std::string_view text) {
   hex += text;
   std::array<uint8_t, SHA256_DIGEST_LENGTH> sum;

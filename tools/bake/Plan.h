@@ -22,6 +22,9 @@ void WriteBytes(const fs::path& file, std::span<const uint8_t> bytes);
 // The files under a folder, at any depth, in name order. An empty extension takes all.
 std::vector<fs::path> FilesUnder(const fs::path& folder, std::string_view extension = {});
 
+// Reads a baked bundle file back, or throws.
+engine::Archive OpenBundle(const fs::path& file);
+
 // Names what a job's result depends on.
 class Digest {
  public:

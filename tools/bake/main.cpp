@@ -5,6 +5,7 @@
 #include "bake/Plan.h"
 #include "bake/art/Gallery.h"
 #include "bake/birds/Birds.h"
+#include "bake/music/MusicJobs.h"
 #include "bake/scenery/Scenery.h"
 #include "bake/scenery/ScenerySheets.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   try {
     bake::Plan plan(project);
     bake::PlanBirds(plan);
+    bake::music::PlanMusic(plan);
     bake::PlanScenery(plan);
     plan.Bake(cache, out);
     if (!sheets.empty()) {

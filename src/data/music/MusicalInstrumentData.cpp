@@ -1,6 +1,5 @@
 #include "data/music/MusicalInstrumentData.h"
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -349,16 +348,16 @@ Cues ChartCues(std::string_view chart, const SongMeter& meter) {
   constexpr double kStepsPerSecond = 1000;
   const int cellBeats = meter.beatsPerBar == 4 ? 2 : meter.beatsPerBar;
   Cues cues;
-  double beat = meter.pickup > 0 ? meter.pickup - cellBeats : 0;
+  double beat = 0;
   int playing = 0;
   for (const char cell : chart) {
     if (cell == ' ') continue;
     const int action = cell == '.' ? 0 : cell - '0';
     if (action != playing) {
-      cues[std::round(meter.Seconds(std::max(beat, 0.0)) * kStepsPerSecond) / kStepsPerSecond] = action;
+      cues[std::round(meter.Seconds(beat) * kStepsPerSecond) / kStepsPerSecond] = action;
     }
     playing = action;
-    beat += cellBeats;
+    beat = beat < meter.pickup ? meter.pickup : beat + cellBeats;
   }
   return cues;
 }

@@ -10,15 +10,6 @@ namespace {
 using namespace Qb::Kivo;
 using File = SpriteAnimFile;
 
-engine::Archive OpenBundle(const fs::path& file) {
-  const auto text = ReadText(file);
-  Bytes bytes(text.begin(), text.end());
-  if (file.filename() != kInterfaceBundle) DescrambleBundleBytes(bytes);
-  auto archive = engine::Archive::Parse(std::move(bytes));
-  if (!archive) throw std::runtime_error(fmt::format("{} is not a bundle", file.string()));
-  return std::move(*archive);
-}
-
 std::string AssetOf(const std::string& animation) { return std::string(File::kAssetPrefix) + animation; }
 
 }  // namespace

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+#include <sndfile.h>
+
+#include <complex>
+#include <numbers>
+
+#include "bake/Plan.h"
+#include "bake/music/Arranger.h"
+#include "bake/music/Tracks.h"
+#include "data/DataSet.h"
+#include "data/names/BgmNames.h"
+#include "data/names/SeNames.h"
+#include "framework/assets/BundleFiles.h"
+#include "support/TempFolder.h"
+
+namespace bake::music {
+namespace {
+
+using namespace Qb::Kivo;
+
+class BakedSound : public testing::Test {
+ protected:
+  std::span<const uint8_t> Encoded(const std::string& name) {
+    static const auto folder = fs::canonical("/proc/self/exe").parent_path().parent_path() / "share" / "kivora";
+    const auto file = GetAssetBundleFileName(GetAssetBundleIndex(name));
+    if (!bundles.contains(file)) bundles[file] = OpenBundle(folder / file);
+    const auto* entry = bundles[file].Find(name);
+    if (!entry || entry->kind != engine::AssetKind::Audio) throw std::runtime_error("no sound " + name);
+    return bundles[file].BytesOf(*entry);
+  }
+
+  Sound Load(const std::string& name) {
+    const auto file = scratch / "clip.ogg";
+    WriteBytes(file, Encoded(name));
+    SF_INFO info{};
+    SNDFILE* decoder = sf_open(file.c_str(), SFM_READ, &info);
+    if (!decoder || info.samplerate != kSampleRate) throw std::runtime_error("cannot play " + name);
+    Sound sound{.channels = info.channels};
+    sound.Resize(info.frames);
+    sound.Resize(sf_readf_float(decoder, sound.samples.data(), info.frames));
+    sf_close(decoder);
+    return sound;
+  }
+
+ private:
+  support::TempFolder scratch;
+  std::map<std::string, engine::Archive> bundles;
+};
+
+float PeakBetween(const Sound& sound, double from, double to) {
+  const float* samples = sound.samples.data();
+  const auto at = [&](double time) { return samples + std::min(FramesIn(time), sound.Frames()) * sound.channels; };
+  return Sound{.samples = {at(from), at(to)}}.Peak();
+}
+
+// The step from the last frame to the first must be no larger than the steps around it, give or take coding noise.
+void ExpectSeamless(const Sound& sound) {
+  constexpr size_t kAround = 220;
+  constexpr float kCodingNoise = 0.004f;
+  const size_t frames = sound.Frames();
+  for (int channel = 0; channel < sound.channels; ++channel) {
+    const auto step = [&](size_t to) {
+      const auto at = [&](size_t frame) { return sound.samples[frame % frames * sound.channels + channel]; };
+      return std::abs(at(to) - at(to - 1));
+    };
+    float usual = 0;
+    for (size_t i = 1; i < kAround; ++i) usual = std::max({usual, step(frames - i), step(frames + i)});
+    EXPECT_LE(step(frames), usual + kCodingNoise);
+  }
+}
+
+void ExpectToFollowCues(const Sound& part, std::span<const double> cues, double loop) {
+  constexpr double kOnset = 0.05;
+  constexpr double kCodingSpread = 0.06;  // the encoder smears an attack a little ahead of itself
+  for (const auto& [start, end, action] : Passages(cues, loop)) {
+    if (action != 0) {
+      EXPECT_GT(PeakBetween(part, start, start + kOnset), GainOf(-40)) << "at " << start;
+    } else if (end - start > kRingOutSeconds + kCodingSpread) {
+      EXPECT_LT(PeakBetween(part, start + kRingOutSeconds, end - kCodingSpread), GainOf(-60)) << "at " << start;
+    }
+  }
+}
+
+class BakedSong : public BakedSound, public testing::WithParamInterface<int> {};
+
+TEST_P(BakedSong, TracksLoopTogetherFollowTheirCuesAndLeaveHeadroom) {
+  const double loop = kSongMeters[GetParam()].LoopSeconds();
+  Sound band;
+  std::multimap<double, Sound, std::greater<>> loudest;
+  for (const auto& row : DataSet::MusicalInstrument) {
+    if (row.GroupID != GetParam()) continue;
+    SCOPED_TRACE(row.FileName);
+    Sound track = Load(row.FileName);
+    ASSERT_EQ(track.Frames(), FramesIn(loop));
+    ExpectSeamless(track);
+    const double loudness = track.Loudness();
+    if (row.MusicalInstrumentID == kBaseTrackID) {
+      EXPECT_NEAR(loudness, -23, 1);
+      band = std::move(track);
+      continue;
+    }
+    ASSERT_EQ(track.channels, 1);
+    EXPECT_THAT(loudness, testing::AllOf(testing::Gt(-34), testing::Lt(-23)));
+    ExpectToFollowCues(track, row.MusicAnimeArray, loop);
+    loudest.emplace(loudness, std::move(track));
+    if (loudest.size() > 5) loudest.erase(std::prev(loudest.end()));
+  }
+  // All five on one side is the worst that their seats can do.
+  for (const auto& [loudness, part] : loudest) band.Add(part, 1, -1);
+  EXPECT_LT(band.Peak(), 1);
+
+  const Sound preview = Load(DataSet::Music[GetParam()].FileName);
+  ExpectSeamless(preview);
+  EXPECT_LT(preview.Peak(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Songs, BakedSong, testing::Range(0, kMusicCount));
+
+TEST_F(BakedSound, EveryNamedClipIsThereWithinTheSizeBudget) {
+  size_t bytes = Encoded("jingle00_dummy").size();
+  for (int i = 0; i < 273; ++i) bytes += Encoded(BgmNames::GetFileName(i)).size();
+  for (int i = 0; i < 46; ++i) bytes += Encoded(SeNames::GetFileName(i)).size();
+  EXPECT_LT(bytes, 80'000'000u);
+}
+
+TEST_F(BakedSound, EffectsStartAtOnceAndEndInSilenceOrLoop) {
+  for (int i = 0; i < 46; ++i) {
+    const std::string name(SeNames::GetFileName(i));
+    if (name == "se00_dummy" || name == "se13_pen") continue;
+    const Sound sound = Load(name);
+    const double seconds = SecondsAt(sound.Frames());
+    EXPECT_GT(PeakBetween(sound, 0, 0.05), GainOf(-36)) << name;
+    EXPECT_LT(PeakBetween(sound, seconds - 0.005, seconds), GainOf(-54)) << name;
+    EXPECT_LT(sound.Peak(), 0.5) << name;
+  }
+  for (const auto* name : {"se13_pen", "amb000_rever", "amb001_forest"}) {
+    SCOPED_TRACE(name);
+    ExpectSeamless(Load(name));
+  }
+}
+
+TEST_F(BakedSound, TheSteelPanIsInTune) {
+  constexpr int kFirstNote = 21;
+  for (int semitone = 0; semitone < 25; ++semitone) {
+    const std::string name(SeNames::GetFileName(kFirstNote + semitone));
+    Sound note = Load(name);
+    note.MakeMono();
+    const auto strength = [&](int cents) {
+      const double hertz = 130.813 * std::exp2((semitone + cents / 100.0) / kOctave);
+      const auto turn = std::polar(1.0, 2 * std::numbers::pi * hertz / kSampleRate);
+      std::complex<double> sum;
+      for (size_t i = 0; i < FramesIn(0.5); ++i) sum = sum * turn + static_cast<double>(note.samples[i]);
+      return std::abs(sum);
+    };
+    EXPECT_EQ(std::ranges::max({-100, -50, -20, -10, 0, 10, 20, 50, 100}, {}, strength), 0) << name;
+  }
+}
+
+}  // namespace
+}  // namespace bake::music

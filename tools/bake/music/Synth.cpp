@@ -1,0 +1,154 @@
+#include "bake/music/Synth.h"
+
+#include <fluidsynth.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <numbers>
+
+namespace bake::music {
+namespace {
+
+constexpr char kSoundFont[] = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
+constexpr double kTailSeconds = 3;
+constexpr double kControlStep = 0.01;  // seconds between the points of a swell or a slide
+constexpr int kVibrato = 1, kExpression = 11, kReverbSend = 91;
+constexpr int kFullExpression = 127;
+constexpr int kNoBend = 8192;
+
+// At equal times a note ends before the next begins.
+enum class Kind { NoteOff, Control, Bend, NoteOn };
+
+struct Event {
+  double time;
+  Kind kind;
+  int number;
+  int value;
+};
+
+void AddScoop(std::vector<Event>& events, const Note& note) {
+  constexpr int kSteps = 8;
+  constexpr int kDepth = 3200;  // about 80 cents
+  for (int i = 0; i <= kSteps; ++i) {
+    const int left = kSteps - i;
+    events.push_back(
+        {note.start + i * kControlStep, Kind::Bend, 0, kNoBend - kDepth * left * left / (kSteps * kSteps)});
+  }
+}
+
+// A held note grows a little, tapers away, and takes on vibrato as it goes.
+void AddBreath(std::vector<Event>& events, const Note& note) {
+  constexpr double kHeld = 0.6, kRest = 116, kSwell = 11, kTaper = 16, kVibratoDepth = 22;
+  const int steps = note.length > kHeld ? static_cast<int>(note.length / kControlStep) : 1;
+  for (int i = 0; i < steps; ++i) {
+    const double along = static_cast<double>(i) / steps;
+    const double level = kRest + kSwell * std::sin(std::numbers::pi * along) - kTaper * along * along;
+    const double time = note.start + i * kControlStep;
+    events.push_back({time, Kind::Control, kExpression, std::min(static_cast<int>(level), kFullExpression)});
+    events.push_back({time, Kind::Control, kVibrato, static_cast<int>(kVibratoDepth * along)});
+  }
+}
+
+std::vector<Event> Events(const Instrument& instrument, Notes notes) {
+  std::ranges::stable_sort(notes, {}, &Note::start);
+  std::vector<Event> events;
+  for (auto note = notes.begin(); note != notes.end(); ++note) {
+    // The release of a note that still rings would also end the next one on its key.
+    const auto again = std::ranges::find(note + 1, notes.end(), note->key, &Note::key);
+    const double end = again == notes.end() ? note->End() : std::min(note->End(), again->start);
+    events.push_back({note->start, Kind::NoteOn, note->key, note->velocity});
+    if (!instrument.IsDrum()) events.push_back({end, Kind::NoteOff, note->key, 0});
+    if (note->scoop) AddScoop(events, *note);
+    if (instrument.breath) AddBreath(events, *note);
+  }
+  std::ranges::sort(events, {}, [](const Event& event) { return std::tuple(event.time, event.kind, event.number); });
+  return events;
+}
+
+class Synth {
+ public:
+  Synth() {
+    // FluidSynth sets itself up in its first calls, which must not overlap.
+    static std::mutex starting;
+    const std::lock_guard lock(starting);
+    settings.reset(new_fluid_settings());
+    const std::pair<const char*, double> numbers[] = {{"synth.sample-rate", kSampleRate}, {"synth.gain", 0.6},
+                                                      {"synth.reverb.room-size", 0.5},    {"synth.reverb.damp", 0.45},
+                                                      {"synth.reverb.width", 0.8},        {"synth.reverb.level", 0.6}};
+    for (const auto& [name, value] : numbers) fluid_settings_setnum(settings.get(), name, value);
+    for (const char* name : {"synth.chorus.active", "synth.threadsafe-api", "synth.lock-memory"}) {
+      fluid_settings_setint(settings.get(), name, 0);
+    }
+    synth.reset(new_fluid_synth(settings.get()));
+    font = fluid_synth_sfload(synth.get(), kSoundFont, 0);
+    if (font == FLUID_FAILED) throw std::runtime_error(fmt::format("cannot load {}", kSoundFont));
+  }
+
+  Sound Play(const Instrument& instrument, const Notes& notes) {
+    Select(instrument);
+    Sound sound;
+    double last = 0;
+    for (const auto& event : Events(instrument, notes)) {
+      RenderUntil(sound, last = event.time);
+      for (int channel = 0; channel < std::ssize(instrument.presets); ++channel) Send(channel, event);
+    }
+    RenderUntil(sound, last + kTailSeconds);
+    return sound;
+  }
+
+ private:
+  void Select(const Instrument& instrument) {
+    constexpr int kRoom = 48;
+    fluid_synth_system_reset(synth.get());
+    int channel = 0;
+    for (const auto& [bank, program] : instrument.presets) {
+      if (fluid_synth_program_select(synth.get(), channel, font, bank, program) == FLUID_FAILED) {
+        throw std::runtime_error(fmt::format("the sound font has no preset {}:{}", bank, program));
+      }
+      fluid_synth_cc(synth.get(), channel++, kReverbSend, kRoom);
+    }
+  }
+
+  void Send(int channel, const Event& event) {
+    switch (event.kind) {
+      case Kind::NoteOff:
+        fluid_synth_noteoff(synth.get(), channel, event.number);
+        break;
+      case Kind::Control:
+        fluid_synth_cc(synth.get(), channel, event.number, event.value);
+        break;
+      case Kind::Bend:
+        fluid_synth_pitch_bend(synth.get(), channel, event.value);
+        break;
+      case Kind::NoteOn:
+        fluid_synth_noteon(synth.get(), channel, event.number, event.value);
+        break;
+    }
+  }
+
+  // In whole blocks, so that nothing of one sound waits in the synthesiser for the next.
+  void RenderUntil(Sound& sound, double seconds) {
+    const size_t block = fluid_synth_get_internal_bufsize(synth.get());
+    const size_t from = sound.Frames();
+    const size_t to = FramesIn(seconds) / block * block;
+    if (to <= from) return;
+    sound.Resize(to);
+    float* out = &sound.samples[2 * from];
+    fluid_synth_write_float(synth.get(), static_cast<int>(to - from), out, 0, 2, out, 1, 2);
+  }
+
+  std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings{nullptr, delete_fluid_settings};
+  std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth{nullptr, delete_fluid_synth};
+  int font = FLUID_FAILED;
+};
+
+}  // namespace
+
+Sound Synthesise(const Instrument& instrument, const Notes& notes) {
+  thread_local Synth synth;
+  return synth.Play(instrument, notes);
+}
+
+}  // namespace bake::music

@@ -1,0 +1,20 @@
+// Mixes a song's tracks. All are one loop long, and their loudness is the same from song to song and leaves room for
+// the base and five birds together.
+#pragma once
+
+#include <span>
+
+#include "bake/music/Score.h"
+#include "bake/music/Sound.h"
+
+namespace bake::music {
+
+// A bird falls silent this long after its cue to rest.
+inline constexpr double kRingOutSeconds = 1;
+
+Sound MixBase(const Score& score);
+// Mono, because it is heard from the bird's seat.
+Sound MixPart(const Score& score, const std::string& stem, std::span<const double> cues);
+Sound MixPreview(const Score& score);
+
+}  // namespace bake::music
