@@ -1,53 +1,12 @@
 #include <fmt/format.h>
 
+#include "bake/Sheet.h"
 #include "bake/birds/Birds.h"
 
 namespace bake {
 namespace {
 
-constexpr uint32_t kLawn = 0xffdbe9b4;
-constexpr uint32_t kCream = 0xfffffaf0;
 constexpr int kPlaying = 1;
-
-// Equal cells with a caption each, filled row by row.
-class Sheet {
- public:
-  using Painter = std::function<void(Image&, Placement footPoint)>;
-
-  explicit Sheet(int columns, glm::ivec2 cell = {290, 330}, uint32_t colour = kLawn)
-      : columns(columns), cell(cell), colour(colour) {}
-
-  void Add(const std::string& caption, const Painter& painter) {
-    constexpr double kCaptionHeight = 40, kBaseline = 10;
-    Image& image = cells.emplace_back(cell.x, cell.y, colour);
-    painter(image, {.x = cell.x / 2.0, .y = cell.y - kCaptionHeight});
-    image.Caption(caption, cell.x / 2.0, cell.y - kBaseline);
-  }
-
-  void AddFrame(Gallery& gallery, const std::string& caption, const std::string& animation, int action, int tick) {
-    Add(caption, [&](Image& image, Placement at) { gallery.Draw(image, animation, action, tick, at); });
-  }
-
-  void AddTexture(const std::string& caption, const Image& texture) {
-    Add(caption, [&](Image& image, Placement at) {
-      image.Draw(texture, {.x = at.x - texture.Width() / 2, .y = at.y - texture.Height()});
-    });
-  }
-
-  void Write(const fs::path& file) const {
-    Image sheet(columns * cell.x, (cells.size() + columns - 1) / columns * cell.y, colour);
-    for (int i = 0; i < std::ssize(cells); ++i) {
-      sheet.Draw(cells[i], {.x = 1.0 * (i % columns * cell.x), .y = 1.0 * (i / columns * cell.y)});
-    }
-    WriteBytes(file, sheet.ToPng());
-  }
-
- private:
-  int columns;
-  glm::ivec2 cell;
-  uint32_t colour;
-  std::vector<Image> cells;
-};
 
 const std::string& TitleOf(const Rig& rig) { return Named(rig.words, "species", "word"); }
 
@@ -76,7 +35,7 @@ void WriteBirdSheets(const Plan& plan, Gallery& gallery, const fs::path& folder)
   for (const auto& rig : LoadCast(plan)) {
     for (const auto& [name, picture] : rig.pictures) {
       const glm::ivec2 cell = name == "chara" ? glm::ivec2(400, 400) : glm::ivec2(400, 300);
-      auto& sheet = sheets.try_emplace("picture-" + name, kPictureColumns, cell, kCream).first->second;
+      auto& sheet = sheets.try_emplace("picture-" + name, kPictureColumns, cell, Sheet::kCream).first->second;
       sheet.AddTexture(TitleOf(rig), gallery.Texture(fmt::format("Texture_{}_{}", name, rig.number)));
     }
     if (rig.name.empty()) continue;

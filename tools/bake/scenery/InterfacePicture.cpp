@@ -30,7 +30,8 @@ Cutout Figure(Gallery& gallery, std::string path) {
   std::istringstream(path) >> animation >> action >> tick;
   Cutout figure{Image(2 * kFigureReach, 2 * kFigureReach), -kFigureReach, -kFigureReach};
   gallery.Draw(figure.image, animation, action, tick, {kFigureReach, kFigureReach});
-  return figure.Trimmed();
+  figure = figure.Trimmed();
+  return figure.image.IsEmpty() ? Cutout{Image(1, 1)} : figure;  // most goods have nothing in front of the bird
 }
 
 // A texture goes straight into its reference; a figure becomes a definition, which carries its offset.

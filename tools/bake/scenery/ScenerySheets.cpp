@@ -11,7 +11,7 @@ namespace {
 using namespace Qb::Kivo;
 
 constexpr int kColumns = 7;
-constexpr glm::ivec2 kPropCell{420, 560};
+constexpr glm::ivec2 kPropCell{460, 560};
 constexpr double kGroundDepth = 50;  // goods reach this far below their origin
 constexpr double kPixelsPerUnit = 100;
 
