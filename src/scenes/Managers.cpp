@@ -12,6 +12,10 @@
 #include "framework/scene/UserSceneManager.h"
 #include "framework/system/QbLib_System.h"
 #include "game/model/KivoDataManager.h"
+#include "game/photo/PhotoAlbumManager.h"
+#include "game/photo/PhotoInvitationManager.h"
+#include "game/photo/PhotoManager.h"
+#include "game/photo/PhotoXmlAnimFileListManager.h"
 #include "game/save/SaveDataManager.h"
 #include "scenes/Scenes.h"
 #include "ui/buttons/UIManager.h"
@@ -68,6 +72,10 @@ Node& BuildManagers(Node& top) {
   managers.Add<LocaleManager>();
   managers.Add<SaveDataManager>();
   managers.Add<KivoDataManager>();
+  managers.Add<PhotoManager>();
+  managers.Add<PhotoXmlAnimFileListManager>();
+  managers.Add<PhotoAlbumManager>();
+  managers.Add<PhotoInvitationManager>();
   managers.Add<Add_PortingDev_Asset>();
   managers.Add<TextureCacheManager>();
   managers.Add<MaterialManager>();

@@ -40,6 +40,7 @@ void Print(std::string_view name, double value);
 // A finished frame of one full-screen textured quad: what the graphics device costs at the least.
 double FloorMilliseconds(Rig& rig);
 
+void MeasureConcert();
 void MeasureFloor();
 void MeasureLaunch();
 

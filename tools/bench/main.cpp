@@ -13,6 +13,7 @@ struct Measurement {
 constexpr Measurement kMeasurements[] = {
     {"launch", bench::MeasureLaunch},
     {"floor", bench::MeasureFloor},
+    {"concert", bench::MeasureConcert},
 };
 
 }  // namespace

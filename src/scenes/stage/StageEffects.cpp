@@ -49,7 +49,7 @@ Vec2 HeartPoint(float angle) {
          16.f;
 }
 
-Vec2 CloverPoint(float angle) { return FromTop(angle) * (0.42f + 0.66f * std::sqrt(std::abs(std::sin(2 * angle)))); }
+Vec2 CloverPoint(float angle) { return FromTop(angle) * (0.3f + 0.8f * std::sqrt(std::abs(std::cos(2 * angle)))); }
 
 Vec2 StarPoint(float angle) {
   constexpr int kCorners = 10;
@@ -99,8 +99,8 @@ Emitter AsPaper(Emitter emitter) {
 Emitter Pop(int count, std::string_view shape, Colors colors, Interval size) {
   return {.count = count,
           .duration = 0.08f,
-          .direction = {58, 122},
-          .speed = {5, 17},
+          .direction = {52, 128},
+          .speed = {4, 19},
           .drag = 3,
           .gravityScale = 0.36f,
           .sway = {0.05f, 0.3f},

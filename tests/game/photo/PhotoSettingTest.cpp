@@ -9,7 +9,9 @@ namespace {
 
 using Setting = PhotoData::PhotoSetting;
 
-Setting TwoObjects() { return {1.5f, -2, 5.12f, 1, 31, 0x0102030405, {{0, 7, 2, 3, {1, 2, 0.25f}}, {1, -1, 0, 9, {-4, 5, 6}}}}; }
+Setting TwoObjects() {
+  return {1.5f, -2, 5.12f, 1, 31, 0x0102030405, {{0, 7, 2, 3, {1, 2, 0.25f}}, {1, -1, 0, 9, {-4, 5, 6}}}};
+}
 
 TEST(PhotoSetting, KeepsItsSlotLayout) {
   Bytes slot(3022);
