@@ -1,0 +1,59 @@
+#include "scenes/theme/Lists.h"
+
+#include <fmt/format.h>
+
+#include "engine/widgets/Copyable.h"
+#include "ui/scroll/ScrollList.h"
+
+namespace Qb::Kivo::theme {
+namespace {
+
+constexpr float kArrowSize = 124;
+
+Node& BuildGridPage(Node& parent, const GridOptions& options) {
+  Node& page = AddBox(parent, "PanelPage", place::Size(1080, 1920));
+  const Vec2 middle = Vec2(options.columns - 1, options.rows - 1) / 2.f;
+  for (int slot = 0; slot < options.columns * options.rows; ++slot) {
+    const Vec2 steps(slot % options.columns - middle.x, middle.y - slot / options.columns);
+    Node& cell = Card(page, fmt::format("Button ({})", slot),
+                      place::Center(options.cell, options.offset + steps * (options.cell + options.spacing)));
+    Wire(cell, {eButtonUniqueType::Etc_L2, slot});
+    options.fill(cell);
+  }
+  return page;
+}
+
+}  // namespace
+
+ScrollRectPlus& List(Node& parent, std::string name, const Place& where, Template row, float spacing) {
+  auto& list = AddScrollList(parent, std::move(name), where, std::move(row),
+                             {.column = {.spacing = spacing, .padding = {0, 12}}, .handle = {Art("pill"), kSoftTeal}});
+  Node& none = AddBox(list.GetNode().At("Viewport"), "PanelNone");
+  Text(Well(none, "ImageNoneBG", place::Center({640, 180})).GetNode(), "TextNone", place::Fill(24));
+  none.SetActive(false);
+  return list;
+}
+
+Node& ListRow(Node& parent, Vec2 size) {
+  Node& row = Card(parent, "Row", place::Center(size));
+  row.Add<ScrollRectPlusContentsCallBack>(row.Add<engine::Button>());
+  return row;
+}
+
+Node& Arrows(Node& parent, const Place& where, eButtonUniqueType group) {
+  Node& arrows = AddBox(parent, "PanelLR", where);
+  IconButton(arrows, "ButtonL", "icon_left", {group, 0}, place::Left(Vec2(kArrowSize)), Primary);
+  IconButton(arrows, "ButtonR", "icon_right", {group, 1}, place::Right(Vec2(kArrowSize)), Primary);
+  return arrows;
+}
+
+void PagedGrid(Node& panel, GridOptions options) {
+  const float height = options.rows * (options.cell.y + options.spacing.y) - options.spacing.y;
+  const Vec2 below = options.offset - Vec2(0, height / 2 + 24 + kArrowSize / 2);
+  AddCopyable(AddBox(panel, "ListSet"), [options](Node& parent) -> Node& { return BuildGridPage(parent, options); });
+  Node& counter = Pill(panel, "PanelPageNum", place::Center({240, 84}, below), kCream).GetNode();
+  Text(counter, "TextPage", place::Fill({20, 0}), {}, OneLine(kBody));
+  Arrows(panel, place::Center({560, kArrowSize}, below));
+}
+
+}  // namespace Qb::Kivo::theme

@@ -1,0 +1,77 @@
+#include "screens/collection/CollectionCard.h"
+
+#include "screens/base/Pictures.h"
+#include "screens/base/Shorthands.h"
+#include "ui/text/TextEffects.h"
+
+namespace Qb::Kivo {
+namespace {
+
+constexpr double kSecondsPerCharacter = 0.1;
+constexpr int kWholeText = -1;
+
+// The pen stops and the text is left whole however the writing ends, also when its routine is stopped.
+class Writing {
+ public:
+  explicit Writing(TextFeeder& feeder) : feeder(&feeder) {
+    AudioManager::Instance()->SE_PlayLoop(SeNames::se13_pen);
+    feeder.SetCount(0);
+  }
+  ~Writing() {
+    if (auto* sound = AudioManager::Instance()) sound->SE_StopLoop();
+    if (feeder) feeder->SetCount(kWholeText);
+  }
+  Writing(const Writing&) = delete;
+  Writing& operator=(const Writing&) = delete;
+
+  // False once the card has been put away.
+  bool Show(int characters) {
+    if (!feeder || !feeder->IsRunning()) return false;
+    feeder->SetCount(characters);
+    return true;
+  }
+
+ private:
+  Handle<TextFeeder> feeder;
+};
+
+}  // namespace
+
+void CollectionCard::SetCollectionCard(const CharaData& charaData) {
+  frontPage->SetActive(true);
+  backPage->SetActive(false);
+  RevealPicture(*charaIcon, KivoDataManager::GetCharaFaceImageName(&CafeSave(), charaData.ID));
+  RevealPicture(*collectionImage, KivoDataManager::GetCollectionImageName(charaData.ID));
+  SetBackPage(charaData, CafeSave().GetSecretState(charaData.ID));
+}
+
+void CollectionCard::SetBackPage(const CharaData& charaData, int secretState) {
+  const CharaDataText& texts = DataSet::GetCharaText();
+  kind.title->SetText(SystemText(TextId::kSpeciesTitle));
+  kind.text->SetText(texts.Kind.at(charaData.CharaTextID));
+  const std::array columns = {&texts.Secret1, &texts.Secret2, &texts.Secret3};
+  for (int i = 0; i < kSecretCount; ++i) {
+    secrets[i].title->SetText(SystemText(TextId::kSecret1Title + i));
+    secrets[i].text->SetText(i < secretState ? columns[i]->at(charaData.CharaTextID) : secretStr);
+  }
+}
+
+void CollectionCard::Reverse() {
+  PlaySe(SeNames::se06_yajirushi);
+  for (Node* page : {frontPage, backPage}) page->SetActive(!page->IsActive());
+}
+
+Routine CollectionCard::OpenSecretRoutine(const CharaData& charaData, int secret, std::function<void()> onFinish) {
+  SetBackPage(charaData, secret);
+  Label* target = secret >= 1 && secret <= kSecretCount ? secrets[secret - 1].text : nullptr;
+  if (auto* feeder = target ? target->GetNode().Get<TextFeeder>() : nullptr) {
+    const auto length = static_cast<int>(target->Layout().vertices.size() / kVerticesPerQuad);
+    Writing writing(*feeder);
+    for (int shown = 1; shown <= length && writing.Show(shown); ++shown) {
+      co_await WaitUnscaledSeconds(kSecondsPerCharacter);
+    }
+  }
+  if (onFinish) onFinish();
+}
+
+}  // namespace Qb::Kivo
