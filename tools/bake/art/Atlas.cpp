@@ -23,17 +23,6 @@ int ChooseWidth(std::span<const Image> images) {
   return width;
 }
 
-// `skyline` holds the first free row of each column. Finds the highest place with room for `width` columns.
-Box FindRoom(const std::vector<int>& skyline, int width) {
-  Box best{.y = std::numeric_limits<int>::max()};
-  for (int x = kGap; x + width <= std::ssize(skyline); ++x) {
-    if (x > kGap && skyline[x] == skyline[x - 1]) continue;
-    const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + width);
-    if (y < best.y) best = {x, y};
-  }
-  return best;
-}
-
 }  // namespace
 
 Atlas PackAtlas(std::span<const Image> images) {
@@ -42,14 +31,22 @@ Atlas PackAtlas(std::span<const Image> images) {
   std::ranges::stable_sort(order, std::greater{}, [&](size_t i) { return images[i].Height(); });
 
   Atlas atlas{.boxes = std::vector<Box>(images.size())};
-  std::vector<int> skyline(ChooseWidth(images), kGap);
+  // Shelves, tallest images first; each image goes onto the first shelf that still has room.
+  const int width = ChooseWidth(images);
+  std::vector<Box> freeSpots;
+  int height = kGap;
   for (const size_t i : order) {
-    const Box room = FindRoom(skyline, images[i].Width() + kGap);
-    atlas.boxes[i] = {room.x, room.y, images[i].Width(), images[i].Height()};
-    std::fill_n(skyline.begin() + room.x, images[i].Width() + kGap, room.y + images[i].Height() + kGap);
+    const int needed = images[i].Width() + kGap;
+    auto spot = std::ranges::find_if(freeSpots, [&](const Box& free) { return free.x + needed <= width; });
+    if (spot == freeSpots.end()) {
+      spot = freeSpots.insert(spot, {kGap, height});
+      height += images[i].Height() + kGap;
+    }
+    atlas.boxes[i] = {spot->x, spot->y, images[i].Width(), images[i].Height()};
+    spot->x += needed;
   }
 
-  atlas.image = Image(skyline.size(), std::ranges::max(skyline));
+  atlas.image = Image(width, height);
   for (const size_t i : order) atlas.image.Draw(images[i], {.x = 1.0 * atlas.boxes[i].x, .y = 1.0 * atlas.boxes[i].y});
   return atlas;
 }

@@ -30,7 +30,7 @@ struct Bone {
   glm::dvec2 pivot{};  // the point of the part about which it turns
   glm::dvec2 size{1};  // not handed on to children, except through their positions
   double turn = 0;     // degrees clockwise
-  double step = 0;     // motions turn it by multiples of this, since every angle takes room in the atlas
+  double step = 0;     // its angle on screen is a multiple of this, since every angle takes room in the atlas
   bool stiff = false;  // is one piece with its parent and ignores motions
   std::string reach;   // a bone toward which it turns and stretches
   double length = 0;   // from the pivot to the tip that reaches

@@ -43,7 +43,7 @@ PlacedBone Skeleton::Place(const Bone& bone, const Movement& movement) {
   const double squash = Snap(movement.squash, kSquashStep) / 100, grow = Snap(movement.grow, kGrowStep) / 100;
   result.position = result.Transform()(bone.at + bone.pivot + glm::dvec2(movement.x, movement.y));
   result.pivot = bone.pivot;
-  result.turn += bone.turn + Snap(movement.turn, bone.step);
+  result.turn = Snap(result.turn + bone.turn + movement.turn, bone.step);
   result.size = bone.size * glm::dvec2(1 + squash * kBulge, 1 - squash) * (1 + grow);
   if (!bone.reach.empty()) Reach(result, bone, Find(bone.reach).position);
   return result;
