@@ -51,6 +51,7 @@ Image Image::FromPng(std::span<const uint8_t> png) {
 }
 
 Bytes Image::ToPng() const {
+  if (IsEmpty()) throw std::runtime_error("the picture is empty");
   auto straight = pixels;
   for (auto& pixel : straight) pixel = ScaleColour(pixel, 255, Alpha(pixel));
   // Unfiltered rows suit flat colours: the files are no larger, and quicker to write and to read.
