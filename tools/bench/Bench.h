@@ -43,5 +43,7 @@ double FloorMilliseconds(Rig& rig);
 void MeasureConcert();
 void MeasureFloor();
 void MeasureLaunch();
+void MeasureCatchUp();
+void MeasureSave();
 
 }  // namespace bench

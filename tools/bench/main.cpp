@@ -11,9 +11,8 @@ struct Measurement {
 };
 
 constexpr Measurement kMeasurements[] = {
-    {"launch", bench::MeasureLaunch},
-    {"floor", bench::MeasureFloor},
-    {"concert", bench::MeasureConcert},
+    {"launch", bench::MeasureLaunch}, {"floor", bench::MeasureFloor},     {"catch_up", bench::MeasureCatchUp},
+    {"save", bench::MeasureSave},     {"concert", bench::MeasureConcert},
 };
 
 }  // namespace

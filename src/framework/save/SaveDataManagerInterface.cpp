@@ -1,5 +1,7 @@
 #include "framework/save/SaveDataManagerInterface.h"
 
+#include <algorithm>
+
 #include "framework/save/SaveProtection.h"
 
 namespace Qb::Kivo {
@@ -11,6 +13,14 @@ int PackArray(bool isSave, std::span<T> array, int count, ByteSpan buffer, int p
   auto elements = Util::FieldAt(array, 0, count);
   record.Field(elements);
   return record.Position();
+}
+
+// A stretch of a file that was wiped to one value deciphers to one block over and over, so its copies agree although
+// they hold nothing.
+bool IsWiped(ByteView payload) {
+  constexpr size_t kBlock = codec::kRc2BlockSize;
+  return payload.size() > kBlock && std::ranges::any_of(payload, std::identity()) &&
+         std::equal(payload.begin() + kBlock, payload.end(), payload.begin());
 }
 
 }  // namespace
@@ -42,7 +52,7 @@ bool SaveFiles::Load(int fileNumber, int size) {
   Bytes file;
   if (!Util::LoadDataFile(CreateSaveDataFileName(fileNumber), file)) return false;
   auto payload = Util::DecodeProtectBytes(file);
-  if (!payload || payload->empty() || std::ssize(*payload) > size) return false;
+  if (!payload || payload->empty() || std::ssize(*payload) > size || IsWiped(*payload)) return false;
   payload->resize(size);  // what an older, shorter file lacks reads as 0
   DataReadWrite(false, fileNumber, *payload);
   return true;

@@ -1,0 +1,242 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/evp.h>
+#include <openssl/rc2.h>
+
+#include "framework/audio/AudioManager.h"
+#include "framework/save/SaveProtection.h"
+#include "support/ModelTest.h"
+
+namespace Qb::Kivo {
+namespace {
+
+using platform::FileFault;
+using platform::FileOperation;
+
+constexpr size_t kSharedSize = 48'448;
+constexpr char kShared[] = "SD_SHARE.sav";
+constexpr char kSharedBad[] = "SD_SHARE.sav.bad";
+
+class SaveFilesTest : public support::ModelTest {
+ protected:
+  // With none of the game's code, and with the shipped password spelt out, since stored games depend on it.
+  Bytes Decipher(std::string_view name) const {
+    uint8_t derived[14];
+    PKCS5_PBKDF2_HMAC_SHA1("xeJZHunzHF6fo8uBCjDfPaiig", 25, AsBytes("LF2ODVUU2EwiVA1JkgQBs").data(), 21, 100, 14,
+                           derived);
+    RC2_KEY key;
+    RC2_set_key(&key, 6, derived, 48);
+    Bytes bytes = ReadData(name);
+    RC2_cbc_encrypt(bytes.data(), bytes.data(), std::ssize(bytes), &key, derived + 6, RC2_DECRYPT);
+    return bytes;
+  }
+
+  Bytes SharedPayload() const { return Util::DecodeProtectBytes(ReadData(kShared)).value(); }
+};
+
+TEST_F(SaveFilesTest, TheSharedFileIsFourCopiesWithEveryBlockInItsPlace) {
+  save->SetPoints(1234, 56).Seat(4, 9, 2).AddGift(7, PointType::kRainbow, 300);
+  save->Cafe().selectMusic = 3;
+  save->Cafe().kivoStateData[2].stayTime = 777;
+  save->Cafe().isPlaying = true;
+  save->Shared().SetGuestUName(1, "Bo");
+  save->Shared().albumPageNum[149] = 8;
+  save->saves.Sys_SetPlayerName("abc");
+  save->Write();
+
+  const Bytes plain = Decipher(kShared);
+  ASSERT_EQ(plain.size(), 193'792u);
+  for (size_t copy = 1; copy < 4; ++copy) {
+    EXPECT_TRUE(std::equal(plain.begin(), plain.begin() + kSharedSize, plain.begin() + copy * kSharedSize));
+  }
+  constexpr int kCafe = 404, kBird = kCafe + 457 + 2 * 275, kOther = 30'738;
+  const struct {
+    int at, width, value;
+  } fields[] = {{4 + 8 * 4, 4, 80},       {4 + 22 * 4, 4, 1},         {kCafe, 1, 1},
+                {kCafe + 13, 4, 3},       {kCafe + 17 + 4 * 4, 4, 9}, {kCafe + 57 + 4, 4, 24},
+                {kBird + 5, 4, 16},       {kBird + 17, 4, 4},         {kBird + 33 + 9, 1, 1},
+                {kBird + 233, 1, 1},      {kBird + 243, 4, 777},      {kCafe + 27'957 + 3, 2, 7},
+                {kCafe + 27'966, 2, 300}, {kCafe + 29'057, 1, 1},     {kCafe + 30'254, 4, -1},
+                {kOther, 4, 1234},        {kOther + 520 + 9, 1, 1},   {kOther + 3160 + 122 + 2, 4, 0x0002'426F},
+                {kOther + 16'256, 4, 1},  {47'890, 3, 0x0003'61},     {48'399, 1, 8}};
+  for (const auto& [at, width, value] : fields) EXPECT_EQ(Util::ConnectRead(plain, at, width), value) << at;
+}
+
+TEST_F(SaveFilesTest, ThePrivateFileHoldsTheDailyBlock) {
+  save->Daily().KyuukantyoBellCountEnd();
+  save->Daily().KarasuCountEnd();
+  save->Write();
+  const Bytes plain = Decipher("SD_PRIVATE_1.sav");
+  ASSERT_EQ(plain.size(), 4096u);
+  EXPECT_EQ(Util::ConnectRead(plain, 8, 4), 1);
+  EXPECT_EQ(plain[524 + 9], 3);
+  EXPECT_EQ(plain[524 + 28], 2);
+  EXPECT_EQ(Util::ConnectReadL(plain, 524 + 29, 8), support::kStartTimeMs);
+  EXPECT_EQ(Util::ConnectRead(plain, 524 + 167, 2), 1);
+}
+
+TEST_F(SaveFilesTest, AGameComesBackWholeThroughDamageToOneCopy) {
+  save->MakeRich().SeatBand().AddGift(3, PointType::kFeather, 12);
+  save->Shared().SetTagUName(19, "はね");
+  save->Daily().SetKaoSSData(4, {1.5f, -2, 0}, {0, 0, 90});
+  save->Write();
+  const KivoCafeSaveData cafe = save->Cafe();
+  const KivoOtherSaveData shared = save->Shared();
+  const KivoAutoSaveData daily = save->Daily();
+  const SaveDataManager::SystemSlots slots = save->saves.m_sys_i;
+
+  Bytes file = ReadData(kShared);
+  std::fill_n(file.begin() + 1000, 8, 0);
+  WriteData(kShared, file);
+
+  auto& model = Reopen();
+  model.saves.SystemSaveDataLoading();
+  EXPECT_TRUE(model.saves.LoadPrivate());
+  EXPECT_TRUE(model.game.Cafe() == cafe);
+  EXPECT_TRUE(model.game.kivoOtherSave == shared);
+  EXPECT_TRUE(model.game.kivoAutoSave == daily);
+  EXPECT_EQ(model.saves.m_sys_i, slots);
+  EXPECT_FALSE(platform::FileExists(DataFile(kSharedBad)));
+}
+
+TEST_F(SaveFilesTest, AFileThatFailsToLoadChangesNothingAndOutlivesTheNewGame) {
+  save->Write();
+  Bytes damaged = ReadData(kShared);
+  for (size_t copy = 0; copy < 3; ++copy) damaged[copy * kSharedSize + 1000] ^= 1;
+  const Bytes newer = Util::EncodeProtectBytes(Bytes(kSharedSize + 64));
+  const Bytes wiped(damaged.size());
+  const std::pair<Bytes, std::string> cases[] = {
+      {damaged, kSharedBad}, {{}, "SD_SHARE.sav.bad.2"}, {newer, "SD_SHARE.sav.bad.3"}, {wiped, "SD_SHARE.sav.bad.4"}};
+
+  for (const auto& [file, keptAs] : cases) {
+    WriteData(kShared, file);
+    EXPECT_FALSE(save->saves.LoadShared());
+    EXPECT_EQ(save->Shared().GetPoint(PointType::kFeather), 620);
+    EXPECT_TRUE(save->saves.DeleteSaveDataAll(true, true, true, 0));
+    EXPECT_FALSE(SaveDataManager::CheckSaveDataExists(0) || SaveDataManager::CheckSaveDataExists(1));
+  }
+  for (const auto& [file, keptAs] : cases) {
+    const platform::ReadResult kept = platform::ReadFile(DataFile(keptAs));
+    EXPECT_TRUE(kept.Found() && kept.bytes == file) << keptAs;
+  }
+}
+
+TEST_F(SaveFilesTest, AFileThatCouldNotBeKeptIsNotReplacedUntilItIs) {
+  const Bytes damaged(64, 7);
+  WriteData(kShared, damaged);
+  {
+    const FileFault fullDisk(FileOperation::Write, kSharedBad);
+    EXPECT_FALSE(save->saves.LoadShared());
+    EXPECT_FALSE(save->saves.DeleteSaveData(0));
+    EXPECT_FALSE(save->saves.SaveShared());
+    EXPECT_EQ(ReadData(kShared), damaged);
+  }
+  EXPECT_TRUE(save->saves.SaveShared());
+  EXPECT_EQ(ReadData(kSharedBad), damaged);
+}
+
+TEST_F(SaveFilesTest, AnOlderShorterFileLoadsWithZerosAtItsEnd) {
+  save->Shared().albumPageNum[0] = 2;
+  save->Write();
+  Bytes payload = SharedPayload();
+  payload.resize(48'192);
+  WriteData(kShared, Util::EncodeProtectBytes(payload));
+  EXPECT_TRUE(save->saves.LoadShared());
+  EXPECT_EQ(save->Shared().albumPageNum[0], 0);
+  EXPECT_EQ(save->Shared().GetPoint(PointType::kFeather), 620);
+}
+
+TEST_F(SaveFilesTest, AFirstStartRepairsTheVolumesThatTheTitleSavedAndAppliesThem) {
+  auto& model = Reopen();
+  auto& audio = Top().AddChild("Audio").Add<AudioManager>();
+  EXPECT_TRUE(model.saves.LoadShared());
+  EXPECT_EQ(Util::ConnectRead(SharedPayload(), 4 + 8 * 4, 4), 0);
+
+  model.saves.SystemSaveDataLoading();
+  EXPECT_EQ(model.saves.m_sys_i[SaveDataManager::SYS_FIRST_PLAY], 1);
+  EXPECT_NEAR(audio.BGM_GetVolume(), 0.8f, 1e-4);
+  model.saves.Sys_SetSeVolume(25);
+  EXPECT_NEAR(audio.SE_GetVolume(), 0.25f, 1e-4);
+}
+
+TEST_F(SaveFilesTest, LongTextsHarmNoNeighbour) {
+  std::string name = "a";
+  for (int i = 0; i < 50; ++i) name += "鳥";
+  save->Shared().SetGuestUName(0, name);
+  save->Shared().SetGuestUName(1, "next");
+  save->Shared().albumPageNum[0] = 2;
+  save->saves.Sys_SetPlayerName(std::string(400, 'x'));
+  save->Write();
+
+  auto& model = Reopen();
+  ASSERT_TRUE(model.saves.LoadShared());
+  EXPECT_EQ(model.game.kivoOtherSave.GetGuestUName(0), name.substr(0, 118));
+  EXPECT_EQ(model.game.kivoOtherSave.GetGuestUName(1), "next");
+  EXPECT_EQ(model.game.kivoOtherSave.albumPageNum[0], 2);
+}
+
+TEST_F(SaveFilesTest, NumbersThatNoTableKnowsAreReplacedOnLoading) {
+  save->SeatBand().AddGift(99, PointType::kFeather, 5);
+  KivoCafeSaveData& cafe = save->Cafe();
+  cafe.bgID = 31;
+  cafe.selectMusic = 400;
+  cafe.system[KivoCafeSaveData::FoodID] = 9;
+  cafe.SetCollectionKivoIDIndex(28);
+  cafe.setItem[3] = 35;
+  cafe.kivoStateData[0].playItemNumber = 35;
+  cafe.kivoStateData[1].playPos = 8;
+  cafe.kivoStateData[50] = cafe.kivoStateData[2];
+  save->Write();
+
+  ASSERT_TRUE(save->saves.LoadShared());
+  EXPECT_EQ(std::tuple(cafe.bgID, cafe.selectMusic, cafe.GetFoodID(), cafe.setItem[3], cafe.GetCollectionKivoIDIndex()),
+            std::tuple(0, 0, -1, -1, -1));
+  for (const int bird : {0, 1, 2, 50}) EXPECT_EQ(cafe.kivoStateData[bird].IsPresent(), bird == 2) << bird;
+  EXPECT_EQ(cafe.oreiDataList[0].guestID, 0);
+}
+
+TEST_F(SaveFilesTest, AnySharedFileThatLoadsCanBePlayedOn) {
+  Random noise(3);
+  for (int round = 0; round < 20; ++round) {
+    save->SeatBand().Write();
+    Bytes payload = SharedPayload();
+    for (int i = 0; i < 100 * round; ++i) payload[noise.Range(404, 9000)] = static_cast<uint8_t>(noise.Next());
+    WriteData(kShared, Util::EncodeProtectBytes(payload));
+    ASSERT_TRUE(save->saves.LoadShared());
+
+    EXPECT_TRUE(CafeConversions::CreateInvitationCafeDataFromInvitationBytes(save->Invitation()));
+    save->Cafe() = save->game.UpdateCafeData(save->Cafe(), 6000);
+    save->game.useKivobue(save->Cafe());
+    save->game.goHomeAllPos(save->Cafe());
+    save->Cafe().OreiDataUketoriAll();
+  }
+}
+
+TEST_F(SaveFilesTest, TheSparrowKeepsItsNameThroughEmptyAndFailedWrites) {
+  EXPECT_EQ(SuzumeNameData::Name(), "");
+  EXPECT_TRUE(SuzumeNameData::SetName("ちゅん"));
+  SuzumeNameData::SetName("");
+  {
+    const FileFault fault(FileOperation::Write);
+    EXPECT_FALSE(SuzumeNameData::SetName("Pip"));
+  }
+  EXPECT_EQ(SuzumeNameData::Name(), "ちゅん");
+  const FileFault fault(FileOperation::Read);
+  EXPECT_EQ(SuzumeNameData::Name(), "");
+}
+
+TEST(AppVersion, BecomesOneNumber) {
+  const std::pair<const char*, int> cases[] = {
+      {"1.4", 1'003'999}, {"1.4.2", 1'004'002}, {"2.0.0.7", 2'000'000}, {"1", -1},
+      {"1.2.", -1},       {"1.x", -1},          {"1.2.3.4.5", -1},      {"", -1}};
+  for (const auto& [text, expected] : cases) {
+    int number = 0;
+    EXPECT_EQ(SaveDataManager::ParseVersion(text, number), expected != -1) << text;
+    EXPECT_EQ(number, expected) << text;
+  }
+}
+
+}  // namespace
+}  // namespace Qb::Kivo
