@@ -1,5 +1,6 @@
 #include "framework/codec/Ciphers.h"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
@@ -22,6 +23,8 @@ void Require(bool done, const char* what) {
 
 // RC2 lives in the legacy provider. A library context of its own keeps the old ciphers away from HTTPS.
 const EVP_CIPHER* Rc2Cbc() {
+  // Started first, OpenSSL shuts down at exit only after the three below are freed.
+  OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
   static const Owned<OSSL_LIB_CTX, &OSSL_LIB_CTX_free> library(OSSL_LIB_CTX_new());
   static const Owned<OSSL_PROVIDER, &OSSL_PROVIDER_unload> legacy(OSSL_PROVIDER_load(library.get(), "legacy"));
   static const Owned<EVP_CIPHER, &EVP_CIPHER_free> cipher(EVP_CIPHER_fetch(library.get(), "RC2-CBC", nullptr));

@@ -21,10 +21,9 @@ using Names = XmlAnim_Kivora_Names;
 constexpr int kSlotCount = CafeData::kSlotCount;
 constexpr float kWaiting = 0.f;
 constexpr float kDone = 1.f;
-constexpr int kPerformanceEntry = 0;  // of a pose set
-constexpr int kPlayingSlot = 0;       // of a bird's animations
-constexpr int kConductingAction = 0;  // of the sparrow
-constexpr int kCrowShown = 1;
+constexpr int kPerformanceEntry = 0;     // of a pose set
+constexpr int kPlayingSlot = 0;          // of a bird's animations
+constexpr int kConductingAction = 0;     // of the sparrow
 constexpr int kActionsPerFoodStage = 2;  // its back and its front
 
 Routine WaitFor(const AALoadSupport& loader) {
@@ -201,7 +200,8 @@ void CafeController::PlaceSparrowFoodAndCrow(CafeData& cafe) {
   if (const auto sparrow = place(CafeData::kSparrowSlot, {Names::suzume_000_anime, sparrowAction}))
     sparrow->SetLoopON();
   RefreshGohan(nullptr, cafe);
-  place(CafeData::kCrowSlot, {cafe.charaList[CafeData::kCrowSlot].Anime == kCrowShown ? Names::other_000_anime : ""});
+  place(CafeData::kCrowSlot,
+        {cafe.charaList[CafeData::kCrowSlot].Anime == CafeData::kCrowShown ? Names::other_000_anime : ""});
 }
 
 void CafeController::RefreshGohan(const KivoCafeSaveData* cafeSave, CafeData& cafeData) {
