@@ -156,7 +156,8 @@ TEST_F(GestureTest, AHeldPadKeyRepeatsAndCanBeRemapped) {
   for (int frame = 0; frame <= 60; ++frame, Step()) {
     if (QbGamePad::PUSH_CROSS()) repeats.push_back(frame);
   }
-  EXPECT_THAT(repeats, testing::ElementsAre(0, 24, 29, 34, 39, 44, 49, 54, 59));
+  // The frame of the press counts towards the first 0.4 s.
+  EXPECT_THAT(repeats, testing::ElementsAre(0, 23, 28, 33, 38, 43, 48, 53, 58));
   EXPECT_FALSE(QbGamePad::data.vibrationFlag);
 
   Send(platform::PadEvent{});

@@ -44,7 +44,8 @@ class PagedGridTest : public support::WidgetTest {
     grid.InitPage(canvas, page, 4, &counter, &arrows, canvas.Size(), true);
   }
   void Show(int count, bool reload = false) {
-    grid.SetPage(count, [](Node& slot, int item) { slot.At<Label>("Text").SetText(std::to_string(item)); }, reload);
+    grid.SetPage(
+        count, [](Node& slot, int item) { slot.At<Label>("Text").SetText(std::to_string(item)); }, reload);
   }
   std::string Shown() {
     Wait(1);

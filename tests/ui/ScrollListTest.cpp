@@ -70,6 +70,16 @@ TEST_F(ScrollListTest, QuickFlicksAddUpAndAReversalDropsThem) {
   EXPECT_NEAR(list.velocity.y, -first, 100);
 }
 
+TEST_F(ScrollListTest, ATapThatSlipsAsItLiftsDoesNotRepeatTheLastFlick) {
+  Fill(200);
+  Flick(200);
+  Wait(5);
+  Press(kCentre);
+  Release(kCentre + Vec2(0, 1));
+  EXPECT_NEAR(list.velocity.y, 0, 1);
+  EXPECT_EQ(picked.size(), 1u);
+}
+
 TEST_F(ScrollListTest, TheWheelAndTheBarMoveItAndAShortClampedListStays) {
   Fill(10);
   Wheel(-2);

@@ -10,12 +10,11 @@ using TextTest = support::WidgetTest;
 
 TEST_F(TextTest, ANameIsCleanedAsItIsTyped) {
   InputField& field = AddInputField(canvas, "Name", place::Size(600, 100));
-  field.GetNode().Add<InputFieldController>("Kivo");
+  auto& filter = field.GetNode().Add<InputFieldController>("Kivo");
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"a", "<", "b", ">", "#", "c", "%"}, "abc"},
       {{"a🐦b"}, "ab"},
       {{"あいうえおかきくけ"}, "あいうえおかきく"},
-      {{std::string(60, '\'')}, std::string(InputFieldController::kLongestName, '\'')},
       {{}, "Kivo"},
   };
   for (const auto& [typed, name] : cases) {
@@ -25,6 +24,9 @@ TEST_F(TextTest, ANameIsCleanedAsItIsTyped) {
     Type(EditKey::Enter);
     EXPECT_EQ(field.Text(), name);
   }
+  filter.maxWidth = 10000;
+  field.SetText(std::string(60, 'i'));
+  EXPECT_EQ(field.Text().size(), 39u);
 }
 
 TEST_F(TextTest, ModifiersRunInOrderAndOnlyWhenSomethingChanged) {

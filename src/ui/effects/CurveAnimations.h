@@ -14,8 +14,8 @@ class CurveAnimation : public Component {
   void OnUpdate() override;
 
   Vec3 startPos{0}, targetPos{0};
-  float charaBottomAnimeTimer = 0;     // seconds left
-  float charaBottomAnimeNextTime = 1;  // seconds in all
+  float charaBottomAnimeTimer = 0;                                                          // seconds left
+  float charaBottomAnimeNextTime = 1;                                                       // seconds in all
   Curve charaBottomAnimeCurveMove, charaBottomAnimeCurveAlpha, charaBottomAnimeCurveScale;  // over 0 to 1
   Vec3 vec3CharaBottomAnimeScale{1};
   bool enable = false;

@@ -237,6 +237,7 @@ void ScrollRectOriginal::OnBeginDrag(PointerEvent& event) {
   m_Dragging = followsFinger = true;
   m_EndDragging = false;
   draggingStartAccVelocity = accVelocity;
+  lastDragVelocity = Vec2(0);  // a drag that ends in its first frame must not repeat the last flick
   startPos = event.pressPosition;
   lastDragButton = nullptr;
 }

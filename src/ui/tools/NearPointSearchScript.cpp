@@ -30,7 +30,8 @@ struct Pass {
 
   int64_t Score(Point offset) const {
     const Point sideways(Script::dicHWY.at(direction), Script::dicHWX.at(direction));
-    const Point extra = farthest ? Point(sideways.y, sideways.x) * Point(kWrapWeight) : sideways * Point(kSidewaysWeight);
+    const Point extra =
+        farthest ? Point(sideways.y, sideways.x) * Point(kWrapWeight) : sideways * Point(kSidewaysWeight);
     return std::abs(offset.x) * (extra.x + 1) + std::abs(offset.y) * (extra.y + 1);
   }
 

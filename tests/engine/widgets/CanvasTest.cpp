@@ -71,7 +71,8 @@ TEST_F(CanvasTest, GroupsMultiplyAndSortOrderGoesBeforeTreeOrder) {
   Node& outer = AddGroup(canvas, "Outer");
   outer.At<GroupAlpha>().alpha = 0.5f;
   AddImage(outer, "Faint", place::Fill(), {}, kRed).GetNode().Add<GroupAlpha>(0.5f);
-  Node& lifted = AddImage(Canvas::Create(outer, "Lifted", 1).GetNode(), "Blue", place::Top({200, 200}), {}, kBlue).GetNode();
+  Node& lifted =
+      AddImage(Canvas::Create(outer, "Lifted", 1).GetNode(), "Blue", place::Top({200, 200}), {}, kBlue).GetNode();
   AddImage(canvas, "Later", place::TopBand(100));
 
   const Pixels shot = Screenshot();

@@ -20,8 +20,8 @@ TEST_F(LayoutTest, TheCanvasFillsItsCamerasView) {
 }
 
 TEST_F(LayoutTest, NestedLayoutsFollowTheirTextAtOnce) {
-  Node& window = AddColumn(canvas, "Window", place::Top({600, 0}), {.spacing = 10, .padding = 20, .stretch = true},
-                           Axes::Height);
+  Node& window =
+      AddColumn(canvas, "Window", place::Top({600, 0}), {.spacing = 10, .padding = 20, .stretch = true}, Axes::Height);
   Label& text = AddLabel(window, "Text", place::Size(0, 0), "One line", {}, Axes::Height);
   Node& row = AddRow(window, "Row", place::Size(0, 0), {.spacing = 20}, Axes::Height);
   Node& fixed = AddBox(row, "Fixed", place::Size(100, 80));
