@@ -30,12 +30,16 @@ class CanvasAdvice : public CanvasBase, public TutorialStatus {
   // What StartTutorialEvent starts.
   enum Script { kMainTutorial = 0, kAfterResume = 1 };
 
+  // Finds what the spotlight marks, or null while that is not on show. Windows open and lists fill after the script
+  // has pointed at them, so it is asked again at every move.
+  using TapTarget = std::function<Node*()>;
+
   // What a panel shows. Each kind reads only what it has a place for.
   struct Contents {
     std::string text, secondText;
     Sprite picture;
     bool backdrop = false;
-    Node* target = nullptr;
+    TapTarget target;
     MaskSync sync = MaskSync::Interface;
     Vec2 messagePosition{0};
     TutorialTextID caption = TutorialTextID::NameTitle;
@@ -46,13 +50,9 @@ class CanvasAdvice : public CanvasBase, public TutorialStatus {
 
   // --- Set by the layout
 
-  // By waiting type. They are looked up when needed, as some belong to lists that are built later.
-  std::vector<std::function<Node*()>> trTapTargetList;
+  std::vector<TapTarget> trTapTargetList;  // by waiting type
   std::vector<Sprite> spriteListMessageImage;
   Camera* worldCamera = nullptr;
-  // Tells the layout what is on show, so that it can dress it.
-  std::function<void(TutorialTextID)> onMessage;
-  std::function<void(const Node& target, MaskSync sync)> onMask;
 
   // --- For the screens
 
@@ -96,8 +96,11 @@ class CanvasAdvice : public CanvasBase, public TutorialStatus {
   void SetMessageTextImage(std::string message1, std::string message2, int imageType, bool blackOn);
   void SetMaskText(std::string message, int targetIndex, MaskSync targetPosType, int messagePosIndex);
   void SetMessage(eSysMesType kind, const Contents& contents);
-  // Moves the spotlight onto its target. A null node keeps the stored one.
-  void UpdateMaskPosition(Node* target = nullptr, Node* self = nullptr, MaskSync sync = MaskSync::Keep);
+  // Moves the spotlight onto its target. What is left out stays as it was. Gives the target, if it was found.
+  Node* UpdateMaskPosition(TapTarget target = {}, Node* self = nullptr, MaskSync sync = MaskSync::Keep);
+  // A point of the café in the overlay's own space.
+  Vec2 FromCafe(Vec3 world) const;
+  bool IsShowingMessage() const { return canvasPanelWindow.isEnable() || canvasNameWindow.isEnable(); }
 
   void OnCreate() override;
 
@@ -121,7 +124,7 @@ class CanvasAdvice : public CanvasBase, public TutorialStatus {
   CanvasPanelList canvasPanelMask;
   CanvasPanelList canvasPanelWindow;
   CanvasPanelList canvasNameWindow;
-  Handle<Node> trMaskSyncTarget;
+  TapTarget trMaskSyncTarget;
   Node* trMaskSelf = nullptr;
   MaskSync maskSyncType = MaskSync::Interface;
 };
