@@ -40,11 +40,19 @@ void MeasureConcert() {
   while (!cafe.CafeObjectUpdateProc(false, false)) rig.runner.Step();
   for (int frame = 0; frame < kFramesUntilConfettiFillsTheView; ++frame) rig.runner.Step();
 
-  const double frameMs = MedianMilliseconds(kMeasuredFrames, [&] {
-    rig.runner.Step();
-    rig.runner.GetRenderer().DrawAndWait(world, {Screen::kWidth, Screen::kHeight});
-  });
-  Print("frame_vs_floor", frameMs / FloorMilliseconds(rig));
+  // Frame and floor take turns, so that other work on the machine weighs on both alike.
+  constexpr PixelSize kSize{Screen::kWidth, Screen::kHeight};
+  Renderer& renderer = rig.runner.GetRenderer();
+  std::vector<double> ratios(kMeasuredFrames);
+  for (double& ratio : ratios) {
+    ratio = Milliseconds([&] {
+      rig.runner.Step();
+      renderer.DrawAndWait(world, kSize);
+    });
+    ratio /= Milliseconds([&] { renderer.DrawFloorAndWait(kSize); });
+  }
+  std::ranges::sort(ratios);
+  Print("frame_vs_floor", ratios[ratios.size() / 2]);
   Print("step_ms", MedianMilliseconds(kMeasuredFrames, [&] { rig.runner.Step(); }));
 }
 

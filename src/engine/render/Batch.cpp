@@ -1,6 +1,18 @@
 #include "engine/render/Batch.h"
 
+#include <glm/gtc/type_ptr.hpp>
+
 namespace engine {
+namespace {
+
+// Node transforms are affine, so the matrix's last row can be left out.
+Vec3 Transformed(const Mat4& transform, Vec3 point) {
+  const float* m = glm::value_ptr(transform);
+  const auto row = [&](int i) { return m[i] * point.x + m[4 + i] * point.y + m[8 + i] * point.z + m[12 + i]; };
+  return {row(0), row(1), row(2)};
+}
+
+}  // namespace
 
 void Batch::Add(std::span<const Vertex> triangles, const DrawState& state) {
   const Color32 tint = ToColor32(state.tint);
@@ -10,15 +22,19 @@ void Batch::Add(std::span<const Vertex> triangles, const DrawState& state) {
   const int first = static_cast<int>(vertices.size());
   bool solid = true;
   bool visible = false;
+  Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
   for (const Vertex& vertex : triangles) {
     const Color32 c = vertex.color;
     const Color32 color{MultiplyBytes(c.r, tint.r), MultiplyBytes(c.g, tint.g), MultiplyBytes(c.b, tint.b),
                         MultiplyBytes(c.a, tint.a)};
     solid &= color.a == 255;
     visible |= color.a != 0;
-    vertices.push_back({Vec3(state.transform * glm::vec4(vertex.position, 1.f)), color, vertex.uv});
+    const Vec3 position = Transformed(state.transform, vertex.position);
+    low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+    high = {std::max(high.x, position.x), std::max(high.y, position.y)};
+    vertices.push_back({position, color, vertex.uv});
   }
-  if (!visible) return vertices.resize(first);
+  if (!visible || (view && !view->Overlaps(Rect::Between(low, high)))) return vertices.resize(first);
 
   const int count = static_cast<int>(triangles.size());
   Run* last = runs.empty() ? nullptr : &runs.back();
@@ -36,7 +52,8 @@ void Batch::AddQuad(const Rect& area, const Rect& uv, const DrawState& state) {
   Add(quad, state);
 }
 
-void Batch::Clear() {
+void Batch::Clear(std::optional<Rect> visibleArea) {
+  view = visibleArea;
   vertices.clear();
   runs.clear();
 }

@@ -37,7 +37,8 @@ class Batch {
   void Add(std::span<const Vertex> triangles, const DrawState& state);
   void AddQuad(const Rect& area, const Rect& uv, const DrawState& state);
 
-  void Clear();  // keeps the memory
+  // Keeps the memory. From now on, an Add that lies wholly outside `visibleArea` is dropped.
+  void Clear(std::optional<Rect> visibleArea = std::nullopt);
   std::span<const Vertex> Vertices() const { return vertices; }
   std::span<const Run> Runs() const { return runs; }
 
@@ -45,6 +46,7 @@ class Batch {
   std::vector<Vertex> vertices;
   std::vector<Run> runs;
   std::vector<Vertex> quad;
+  std::optional<Rect> view;
 };
 
 }  // namespace engine

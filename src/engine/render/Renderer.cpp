@@ -42,6 +42,14 @@ void VisitDrawables(const Node& node, const Visitor& visit) {
   }
 }
 
+// Upright bounds of the view, which may be turned.
+Rect SeenArea(const Camera& camera) {
+  const Vec2 centre = camera.GetNode().WorldPosition();
+  const auto reach = [&](Vec3 corner) { return glm::abs(Vec2(camera.ViewportToWorld(corner)) - centre); };
+  const Vec2 half = glm::max(reach({0, 0, 0}), reach({0, 1, 0}));
+  return Rect::Between(centre - half, centre + half);
+}
+
 const RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, PixelSize size) {
   if (!target || PixelSize{target->Width(), target->Height()} != size) {
     target = std::make_unique<RenderTarget>(size.width, size.height);
@@ -78,7 +86,7 @@ class Renderer::Impl {
     }
     if (!cleared) GetDevice().Clear(surface, kBlack);
 
-    batch.Clear();
+    batch.Clear(kScreenRect);
     for (const auto& entry : screenDrawables) entry.component->Draw(batch);
     GetDevice().Draw(batch, surface, {.view = kScreenRect});
   }
@@ -125,7 +133,7 @@ class Renderer::Impl {
   void DrawCamera(const Camera& camera, const Surface& surface) {
     const Vec2 size = camera.ViewSize();
     const Pass pass{.view = Rect::Between(-size / 2.f, size / 2.f), .toView = camera.WorldToCamera()};
-    batch.Clear();
+    batch.Clear(SeenArea(camera));
     for (const auto& entry : worldDrawables) {
       const Node& node = entry.component->GetNode();
       if (!(camera.cullingMask & MaskOf(node.Layer()))) continue;
