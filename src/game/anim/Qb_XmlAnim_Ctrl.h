@@ -28,6 +28,9 @@ class Qb_XmlAnim_Ctrl : public Component {
 
   static constexpr float FRAME_BASE_COUNT = 0.05f;  // seconds a tick at speed 1
   static constexpr int PLAY_COUNT_LIMIT = 10000;
+  static constexpr int MAX_LENGTH = 20;
+  static constexpr bool lightOffMode = true;
+  static constexpr char MAT_CHECK_NAME[] = "Qb_XmlAnim";
   static constexpr char RAW_CTLR_NAME[] = "controll";
   static constexpr char RAW_CHILD_NAME[] = "anim_";
 

@@ -26,11 +26,11 @@ Rect TapArea(int slot) {
     case CafeData::kSparrowSlot:
       return {-1.1f, -0.3f, 2.2f, 2.3f};
     case CafeData::kFoodSlot:
-      return {-1.2f, -0.7f, 2.4f, 1.8f};
+      return {-1.2f, -0.6f, 2.4f, 2.6f};
     case CafeData::kCrowSlot:
       return {-1.1f, -0.3f, 2.2f, 2.5f};
     default:
-      return {-1.7f, -0.8f, 3.4f, 4.0f};
+      return {-1.8f, -0.8f, 3.6f, 4.5f};
   }
 }
 
