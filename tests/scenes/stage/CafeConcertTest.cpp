@@ -69,10 +69,12 @@ TEST_F(CafeConcertTest, BurstsVisitTheSamePointsOnEveryReplay) {
   for (auto& points : visits) {
     Build(cafe);
     const Node& effect = Cafe().trRootEffectTop->At("Live/effect (0)");
-    ASSERT_TRUE(StepUntil([&] {
-      if (points.empty() || points.back() != Vec2(effect.WorldPosition())) points.push_back(effect.WorldPosition());
-      return TrackTime() > 18;
-    }, 20));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          if (points.empty() || points.back() != Vec2(effect.WorldPosition())) points.push_back(effect.WorldPosition());
+          return TrackTime() > 18;
+        },
+        20));
   }
   EXPECT_EQ(visits[0].front(), Vec2(6.34f, 7.94f));
   EXPECT_GT(visits[0].size(), 3u);
