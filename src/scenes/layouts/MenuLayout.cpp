@@ -26,11 +26,7 @@ void BuildTiles(Node& window, eButtonUniqueType group, std::initializer_list<Til
   Node& grid = AddGrid(window, "PanelButtons", place::Size(3 * kTileSize.x + 2 * kTileGap, 0),
                        {.cell = kTileSize, .spacing = Vec2(kTileGap), .columns = 3}, Axes::Height);
   for (const Tile& tile : tiles) {
-    Node& card = theme::Card(grid, tile.name, place::Center(kTileSize));
-    theme::Well(card, "ImageWell", place::TopBand(216, 16, 16));
-    AddPicture(card, "ImageIcon", place::Top({200, 200}, {0, -24}), theme::Art(tile.art));
-    theme::Text(card, "Text", place::BottomBand(80, 16, 14), tile.caption, theme::OneLine(theme::Style(40)));
-    theme::Wire(card, {group, tile.value});
+    theme::Tile(grid, tile.name, tile.art, tile.caption, {group, tile.value}, kTileSize);
   }
 }
 

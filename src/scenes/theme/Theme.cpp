@@ -193,6 +193,16 @@ Node& IconTextButton(Node& parent, std::string name, std::string_view icon, cons
   return button;
 }
 
+Node& Tile(Node& parent, std::string name, std::string_view art, const Caption& caption, Latch latch, Vec2 size) {
+  const float picture = size.y - 130;
+  Node& card = Card(parent, std::move(name), place::Center(size));
+  Well(card, "ImageWell", place::TopBand(picture + 16, 16, 16));
+  AddPicture(card, "ImageIcon", place::Top(Vec2(picture), {0, -24}), Art(art));
+  Text(card, "Text", place::BottomBand(80, 16, 14), caption, OneLine(Style(picture / 5)));
+  Wire(card, latch);
+  return card;
+}
+
 Node& CloseButton(Node& window, Latch latch) {
   return IgnoreLayout(IconButton(window, "ButtonClose", "icon_close", latch, place::TopRight({112, 112}, {26, 36})));
 }

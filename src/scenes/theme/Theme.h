@@ -102,6 +102,8 @@ Node& IconButton(Node& parent, std::string name, std::string_view icon, Latch la
 // Both: the symbol at the left and the caption beside it.
 Node& IconTextButton(Node& parent, std::string name, std::string_view icon, const Caption& caption, Latch latch,
                      const Place& where, Look look = Plain);
+// A card with a square illustration above its caption, which is the child "Text".
+Node& Tile(Node& parent, std::string name, std::string_view art, const Caption& caption, Latch latch, Vec2 size);
 // "ButtonClose", over a window's upper right corner.
 Node& CloseButton(Node& window, Latch latch = kBack);
 // Dims what lies behind and stops taps; with a latch, a tap on it is a press.
