@@ -2,6 +2,7 @@
 
 #include "data/music/MusicData.h"
 #include "framework/scene/UserSceneKind.h"
+#include "online/transfer/FileSwap.h"
 #include "platform/Platform.h"
 #include "scenes/Scenes.h"
 
@@ -19,7 +20,11 @@ void SetGuestPages(const platform::Settings::Pages& pages) {
 
 void StartGame(Engine& runner) {
   using eUserSceneKindExtension::GetPath;
-  SetGuestPages(platform::Platform::Get().GetSettings().pages);
+  const platform::Platform& device = platform::Platform::Get();
+  if (!QbLib::DataTransfer::FinishSwap(device.GetFolders().data)) {
+    throw platform::StartError("cannot finish replacing the saves in " + device.GetFolders().data.string());
+  }
+  SetGuestPages(device.GetSettings().pages);
 
   World& world = runner.GetWorld();
   world.RegisterScene(GetPath(eUserSceneKind::Logo), BuildLogoScene);

@@ -57,6 +57,8 @@ class Input {
   glm::vec2 WheelPosition() const { return wheelPosition; }
 
   KeyState BackKey() const { return backKey; }
+  // Whether it went down in this frame; whoever asks later in the frame finds that it did not.
+  bool TakeBackKey() { return std::exchange(backKey.down, false); }
   bool Pad(PadButton button) const { return pad.buttons[static_cast<size_t>(button)]; }
   float Pad(PadAxis axis) const { return pad.axes[static_cast<size_t>(axis)]; }
 

@@ -39,6 +39,10 @@ std::string PercentDecode(std::string_view text) {
   return decoded ? std::string(decoded.get(), length) : "";
 }
 
+std::string JoinAddress(std::string_view base, std::string_view path) {
+  return fmt::format("{}{}{}", base, base.ends_with('/') ? "" : "/", path);
+}
+
 std::string EncodeParameters(const Parameters& parameters) {
   std::string text;
   for (const auto& [name, value] : parameters) {

@@ -17,6 +17,9 @@ bool IsWebAddress(std::string_view text);
 std::string PercentEncode(std::string_view text);
 std::string PercentDecode(std::string_view text);
 
+// With one slash between them.
+std::string JoinAddress(std::string_view base, std::string_view path);
+
 using Parameters = std::map<std::string, std::string>;
 
 // "a=1&b=2", as a query or a form's body holds them, and back.

@@ -74,7 +74,13 @@ struct Transfer {
     ended = true;
   }
 
+  void TimeOut() {
+    Fail("no answer in time");
+    response.timedOut = true;
+  }
+
   void End(CURLcode result) {
+    if (result == CURLE_OPERATION_TIMEDOUT) return TimeOut();
     if (result == CURLE_WRITE_ERROR) return Fail("the answer is too large");
     if (result != CURLE_OK) return Fail(curl_easy_strerror(result));
     long status = 0;
@@ -132,7 +138,7 @@ void Http::Poll(double elapsedSeconds) {
   state->Perform();
   for (const auto& transfer : state->transfers) {
     transfer->ageSeconds += elapsedSeconds;
-    if (!transfer->ended && transfer->ageSeconds >= kTimeoutSeconds) transfer->Fail("no answer in time");
+    if (!transfer->ended && transfer->ageSeconds >= kTimeoutSeconds) transfer->TimeOut();
   }
   // A callback may send and cancel, so the list is searched anew after each. What it sends waits for the next poll.
   const auto isDue = [newest = state->lastId](const auto& transfer) {

@@ -24,6 +24,7 @@ struct HttpResponse {
   std::map<std::string, std::string> headers;  // names in lower case
   std::string body;
   std::string error;  // why no answer came
+  bool timedOut = false;
 
   bool Ok() const { return status >= 200 && status < 300; }
 };

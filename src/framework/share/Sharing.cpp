@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "framework/locale/LocaleManager.h"
 #include "framework/save/DataFiles.h"
+#include "framework/locale/Wording.h"
 #include "framework/share/Notice.h"
 #include "framework/util/DateTime.h"
 #include "platform/Address.h"
@@ -13,14 +13,6 @@ namespace Qb::Kivo::Sharing {
 namespace {
 
 using platform::Platform;
-
-struct Wording {
-  std::string_view japanese, english;
-
-  std::string_view Text() const {
-    return LocaleManager::EffectiveLanguage() == eLocaleLanguage::JP ? japanese : english;
-  }
-};
 
 constexpr Wording kCopied{"クリップボードにコピーしました。", "Copied to the clipboard."};
 constexpr Wording kSaved{"画像をピクチャの「Kivora」に保存しました。", "Picture saved in your Kivora pictures folder."};

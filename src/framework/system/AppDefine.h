@@ -1,4 +1,4 @@
-// Constants of the whole app: its version, highlight colours and the web pages it opens. The addresses come from the
+// Constants of the whole app: highlight colours and the web pages it opens. The addresses come from the
 // settings, and an empty one opens nothing.
 #pragma once
 
@@ -6,11 +6,10 @@
 #include <string_view>
 
 #include "framework/Prelude.h"
+#include "framework/system/AppVersion.h"
 #include "platform/Address.h"
 
 namespace Qb::Kivo {
-
-inline constexpr char kAppVersion[] = "1.7.1";
 
 namespace KivoA {
 

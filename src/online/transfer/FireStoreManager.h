@@ -1,0 +1,77 @@
+// Moves the saves between devices through the document store: offer them under a code, receive them by code and
+// password, or withdraw the offer. Each operation calls back exactly once, possibly during the call, unless a newer
+// call of the same operation replaces it.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "online/transfer/DocumentStore.h"
+#include "online/transfer/StoreData.h"
+
+namespace QbLib::DataTransfer {
+
+class FireStoreManager : public engine::Component {
+ public:
+  enum class CreateCodeResult { Success = 0, InvalidPassword = 1, ReuseFindError = 2, NewTransferCodeCreationFailed = 3, DuplicateNewTransferCode = 4, UploadError = 5, };
+  enum class SendCodeResult { Success = 0, InvalidPassword = 1, NetworkError = 2, CodeNone = 3, VersionError = 4, DataError = 5, AuthenticationFailed = 6, };
+  enum class CancelCodeResult { Success = 0, NetworkError = 1, CodeNone = 2 };
+  enum class SearchResult {
+    Success = 0,
+    Error = 1,    // there is no such document
+    TimeOut = 2,  // the store did not tell: it was too slow, or the read failed
+  };
+
+  using State = std::shared_ptr<TransferState>;
+  using CreateCodeCallback = std::function<void(CreateCodeResult)>;
+  // With Success comes the device's new state, already saved; otherwise null.
+  using SendCodeCallback = std::function<void(SendCodeResult, State)>;
+  using CancelCodeCallback = std::function<void(CancelCodeResult)>;
+
+  struct Search {
+    SearchResult result = SearchResult::TimeOut;
+    StoreData document;
+  };
+
+  static constexpr std::string_view collectionName = "DataTransfer";
+  static constexpr std::string_view cancelStr = StoreData::kCanceledData;
+
+  // Makes the manager, on a persistent node of its own, when there is none.
+  static FireStoreManager* Instance();
+
+  void SetRootFolderPath(std::string dir);
+  void SetFileList(std::vector<std::string> list) { fileList = std::move(list); }
+  void SetTimeOutTime(float seconds) { timeoutSeconds = seconds; }  // of each wait for the store
+  void SetHoldingTime(int hours) { holdingHours = hours; }          // for which an upload can be received
+  void SetDataStoreDataVersion(int version) { storeDataVersion = version; }
+
+  // These two change `state` in place and save it.
+  void CreateCode(State state, std::string password, DateTime utcNow, CreateCodeCallback onResult);
+  void CancelCode(State state, DateTime utcNow, CancelCodeCallback onResult);
+  // Receives: replaces this device's files by those offered under the code.
+  void SendCode(std::string transferCode, std::string password, DateTime utcNow, SendCodeCallback onResult);
+
+  // One read. `search` must outlive the routine. An answer that comes after the time limit is dropped.
+  engine::Routine SearchStoreData(std::string transferCode, Search& search);
+
+ private:
+  using WriteStatus = DocumentStore::WriteStatus;
+
+  engine::Routine CreateCodeRoutine(State state, std::string password, DateTime utcNow, CreateCodeCallback onResult);
+  engine::Routine UploadAgain(TransferState& state, StoreData& document, const std::string& password, DateTime utcNow, CreateCodeResult& result);
+  engine::Routine UploadUnderNewCode(TransferState& state, const std::string& password, DateTime utcNow, CreateCodeResult& result);
+  engine::Routine SendCodeRoutine(std::string transferCode, std::string password, DateTime utcNow, SendCodeCallback onResult);
+  SendCodeResult CheckReceivable(const Search& search, const std::string& password, DateTime utcNow) const;
+  engine::Routine CancelCodeRoutine(State state, DateTime utcNow, CancelCodeCallback onResult);
+  engine::Routine Upload(const std::string& transferCode, const StoreData& document, WriteStatus& status);
+
+  std::string rootFolderPath;
+  std::vector<std::string> fileList;
+  float timeoutSeconds = 0;
+  int holdingHours = 0;
+  int storeDataVersion = 0;
+  engine::RoutineHandle createCodeRoutine, cancelRoutine, sendCodeRoutine;
+};
+
+}  // namespace QbLib::DataTransfer
