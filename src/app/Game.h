@@ -1,4 +1,5 @@
-// Puts the game onto a running engine: finishes a transfer that was cut short, hands the settings to the tables, registers the scenes and opens the first.
+// Puts the game onto a running engine: finishes a transfer that was cut short, hands the settings to the tables,
+// registers the scenes and opens the first.
 #pragma once
 
 #include "engine/Engine.h"

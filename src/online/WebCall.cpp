@@ -5,7 +5,8 @@
 namespace Qb::Kivo {
 
 WebCall::WebCall(platform::HttpRequest request)
-    : id(platform::Platform::Get().GetHttp().Send(std::move(request), [this](const auto& answer) { response = answer; })) {}
+    : id(platform::Platform::Get().GetHttp().Send(std::move(request),
+                                                  [this](const auto& answer) { response = answer; })) {}
 
 WebCall::~WebCall() { platform::Platform::Get().GetHttp().Cancel(id); }
 

@@ -31,7 +31,9 @@ class KeyedAes {
   }
 
   // A fresh random key and IV.
-  static CipherKey CreateAes() { return {.key = SecureRandomBytes(KeySize / CHAR_BIT), .iv = SecureRandomBytes(BlockSize / CHAR_BIT)}; }
+  static CipherKey CreateAes() {
+    return {.key = SecureRandomBytes(KeySize / CHAR_BIT), .iv = SecureRandomBytes(BlockSize / CHAR_BIT)};
+  }
 
   // Settings whose key or IV is not Base64 of 16 bytes stop the game at its start.
   static CipherKey CreateAesWithKey() {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "framework/save/DataFiles.h"
 #include "framework/locale/Wording.h"
+#include "framework/save/DataFiles.h"
 #include "framework/share/Notice.h"
 #include "framework/util/DateTime.h"
 #include "platform/Address.h"

@@ -22,7 +22,9 @@ constexpr Wording kSlogan{"お気に入りのカフェに\nお友だちを招待
 constexpr Wording kPromise{"最後まで見るとプレゼントがもらえます", "Stay to the end for your gift"};
 constexpr Wording kLeave{"スキップ", "Skip"};
 
-TextStyle Text(float size, Color color) { return {.size = size, .color = color, .hAlign = HAlign::Center, .vAlign = VAlign::Middle}; }
+TextStyle Text(float size, Color color) {
+  return {.size = size, .color = color, .hAlign = HAlign::Center, .vAlign = VAlign::Middle};
+}
 
 // Runs the time down, and keeps the back key from the screens underneath.
 class AdCardView : public Component {
@@ -63,7 +65,8 @@ AdCardView& BuildAdCard(Node& parent) {
   Node& card = AddImage(canvas, "Card", place::Center({920, 1400}, {0, -20}), panel, kTeal).GetNode();
   AddImage(card, "Paper", place::Fill(10), panel, kCream).SetBorderScale(0.85f);
   AddPicture(card, "Logo", place::Top({675, 300}, {0, -50}), assets.InterfaceSprite("logo"));
-  view.picture = &AddPicture(card, "Picture", place::Center({460, 460}, {0, 90}), assets.InterfaceSprite("app_icon")).GetNode();
+  view.picture =
+      &AddPicture(card, "Picture", place::Center({460, 460}, {0, 90}), assets.InterfaceSprite("app_icon")).GetNode();
   AddLabel(card, "Slogan", place::Bottom({840, 170}, {0, 340}), kSlogan.Text(), Text(56, kTeal));
 
   Node& track = AddImage(card, "Track", place::Bottom(kBarSize, {-40, 210}), pill, kTeal.WithAlpha(0.2f)).GetNode();

@@ -39,7 +39,9 @@ class AdConfig {
   static bool LotteryAd(const List& textures, const List& links, std::string& textureUrl, std::string& linkUrl);
 
  private:
-  static std::string Entry(const List& list, int index) { return index >= 0 && index < std::ssize(list) ? list[index] : ""; }
+  static std::string Entry(const List& list, int index) {
+    return index >= 0 && index < std::ssize(list) ? list[index] : "";
+  }
 };
 
 }  // namespace Qb::Kivo

@@ -28,11 +28,11 @@ void Controller::RequestAd() {
 void Controller::CreateAd() {
   loading = true;
   source.Load(adUnitId, Guard([this](std::shared_ptr<RewardedAd> ad, const std::string& message) {
-    loading = false;
-    if (!ad) return HandleRewardedAdFailedToLoad(message);
-    Hold(ad);
-    HandleRewardedAdLoaded();
-  }));
+                loading = false;
+                if (!ad) return HandleRewardedAdFailedToLoad(message);
+                Hold(ad);
+                HandleRewardedAdLoaded();
+              }));
 }
 
 void Controller::Hold(std::shared_ptr<RewardedAd> ad) {

@@ -13,7 +13,8 @@ class AdMobManager : public SingletonComponent<AdMobManager> {
    public:
     using ErrorAction = std::function<void(const std::string& message)>;
 
-    RewardedAdController(RewardedAdSource& source, std::string adUnitId) : source(source), adUnitId(std::move(adUnitId)) {}
+    RewardedAdController(RewardedAdSource& source, std::string adUnitId)
+        : source(source), adUnitId(std::move(adUnitId)) {}
 
     // The caller's, set before each request. A request ends in a load error, in a show error, or in an opening and a
     // close with the reward between them if it was earned.
@@ -41,7 +42,8 @@ class AdMobManager : public SingletonComponent<AdMobManager> {
     bool loading = false;
   };
 
-  explicit AdMobManager(std::unique_ptr<RewardedAdSource> source = std::make_unique<AdCardSource>()) : source(std::move(source)) {}
+  explicit AdMobManager(std::unique_ptr<RewardedAdSource> source = std::make_unique<AdCardSource>())
+      : source(std::move(source)) {}
 
   // Null until the source has started.
   std::unique_ptr<RewardedAdController> rewardedAdKarasu;

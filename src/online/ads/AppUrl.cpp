@@ -36,7 +36,11 @@ std::string GenerateImageUrl(std::string_view url) {
 
 std::string GenerateLinkUrl(std::string_view url) {
   const auto& pages = platform::Platform::Get().GetSettings().pages;
-  return Expand(url, {{"id", pages.iosStore}, {"qb:", pages.makerStore}, {"jp.co", pages.androidStore}, {"ytc:", pages.videoChannel}, {"ytv:", pages.videoWatch}});
+  return Expand(url, {{"id", pages.iosStore},
+                      {"qb:", pages.makerStore},
+                      {"jp.co", pages.androidStore},
+                      {"ytc:", pages.videoChannel},
+                      {"ytv:", pages.videoWatch}});
 }
 
 std::vector<ImageAndLink> UsablePairs(std::span<const std::string> images, std::span<const std::string> links) {

@@ -17,7 +17,8 @@ void AdConfigManager::OnCreate() {
 }
 
 void AdConfigManager::OnUpdate() {
-  if (std::exchange(nextInitialize, false) && !initialized && !initializing) StartRoutine(InitializeRemoteConfigAsync());
+  if (std::exchange(nextInitialize, false) && !initialized && !initializing)
+    StartRoutine(InitializeRemoteConfigAsync());
 }
 
 Routine AdConfigManager::InitializeRemoteConfigAsync() {

@@ -43,7 +43,9 @@ Routine SetImageFromUrlToEnum(Handle<Button> button, std::string url, bool enabl
 
 }  // namespace
 
-void AdConfigManager::SetButtonIcon(std::span<Button* const> buttons) { buttonArray.emplace(buttons.begin(), buttons.end()); }
+void AdConfigManager::SetButtonIcon(std::span<Button* const> buttons) {
+  buttonArray.emplace(buttons.begin(), buttons.end());
+}
 
 void AdConfigManager::UpdateIcon() {
   if (!ReadyOrQueue(actionUpdateIcon, [this] { UpdateIcon(); })) return;
@@ -61,7 +63,8 @@ void AdConfigManager::UpdateAllButtonIcon() {
     if (button) ShowButton(*button, false);
   }
   adLinks.clear();
-  for (const auto& [icon, link] : AppUrl::UsablePairs(adConfig.GetAndroidListIconUrl(), adConfig.GetAndroidListOpenUrl())) {
+  for (const auto& [icon, link] :
+       AppUrl::UsablePairs(adConfig.GetAndroidListIconUrl(), adConfig.GetAndroidListOpenUrl())) {
     if (adLinks.size() == buttonArray->size()) break;
     StartRoutine(SetImageFromUrlToEnum(buttonArray->at(adLinks.size()), icon, true));
     adLinks.push_back(link);

@@ -35,8 +35,9 @@ RConfigEnvironment RConfigEnvironmentExtensions::Toggle(RConfigEnvironment envir
 }
 
 std::string RConfigNameExtensions::tos(RConfigName name) {
-  constexpr const char* kNames[] = {"iconAndroidUrls", "iconIosUrls", "openAndroidUrls", "openIosUrls", "admob", "adQbGame", "adQbGoods",
-      "gameAndroidUrls", "gameIosUrls", "gameImageUrls", "goodsImageUrls", "goodsLinkUrls"};
+  constexpr const char* kNames[] = {"iconAndroidUrls", "iconIosUrls",   "openAndroidUrls", "openIosUrls",
+                                    "admob",           "adQbGame",      "adQbGoods",       "gameAndroidUrls",
+                                    "gameIosUrls",     "gameImageUrls", "goodsImageUrls",  "goodsLinkUrls"};
   return NameOf(kNames, name);
 }
 

@@ -60,7 +60,9 @@ bool RemoteConfigService::Adopt(std::string_view json) {
   if (!object.is_object()) return false;
   values.clear();
   for (const auto& [key, value] : object.items()) {
-    values[key] = value.is_string() ? value.get<std::string>() : value.is_number() || value.is_boolean() ? value.dump() : "";
+    values[key] = value.is_string()                         ? value.get<std::string>()
+                  : value.is_number() || value.is_boolean() ? value.dump()
+                                                            : "";
   }
   heldBody = json;
   return true;

@@ -24,7 +24,9 @@ std::string Locate(std::string_view name) {
   return platform::JoinAddress(store.empty() ? Platform::Get().GetFolders().store.string() : store, name);
 }
 
-std::string Locate(std::string_view collection, std::string_view id) { return Locate(fmt::format("{}/{}.json", collection, id)); }
+std::string Locate(std::string_view collection, std::string_view id) {
+  return Locate(fmt::format("{}/{}.json", collection, id));
+}
 bool IsOnServer() { return platform::IsWebAddress(Platform::Get().GetSettings().transfer.store); }
 
 WriteStatus StatusOf(const HttpResponse& response) {
@@ -35,7 +37,8 @@ WriteStatus StatusOf(const HttpResponse& response) {
 void Put(const HttpRequest& put, const std::string& collectionUrl, const WriteCallback& done) {
   platform::Http& http = Platform::Get().GetHttp();
   http.Send(put, [&http, put, collectionUrl, done](const HttpResponse& first) {
-    if (first.status != kConflict && first.status != kNotFound && first.status != kServerError) return done(StatusOf(first));
+    if (first.status != kConflict && first.status != kNotFound && first.status != kServerError)
+      return done(StatusOf(first));
     http.Send({.url = collectionUrl, .method = "MKCOL"}, [&http, put, done](const HttpResponse& made) {
       if (!made.Ok()) return done(WriteStatus::Failed);
       http.Send(put, [done](const HttpResponse& second) { done(StatusOf(second)); });
@@ -48,18 +51,24 @@ void Put(const HttpRequest& put, const std::string& collectionUrl, const WriteCa
 void Read(std::string_view collection, std::string_view id, ReadCallback done) {
   const std::string place = Locate(collection, id);
   if (IsOnServer()) {
-    Platform::Get().GetHttp().Send({.url = place, .headers = {"Cache-Control: no-cache"}}, [done](const HttpResponse& response) {
-      done(response.Ok() ? ReadStatus::Found : response.status == kNotFound ? ReadStatus::Missing : ReadStatus::Failed, response.body);
-    });
+    Platform::Get().GetHttp().Send({.url = place, .headers = {"Cache-Control: no-cache"}},
+                                   [done](const HttpResponse& response) {
+                                     done(response.Ok()                  ? ReadStatus::Found
+                                          : response.status == kNotFound ? ReadStatus::Missing
+                                                                         : ReadStatus::Failed,
+                                          response.body);
+                                   });
   } else {
-    engine::World::Current().Post([done, file = platform::ReadFile(place)] { done(file.status, platform::AsText(file.bytes)); });
+    engine::World::Current().Post(
+        [done, file = platform::ReadFile(place)] { done(file.status, platform::AsText(file.bytes)); });
   }
 }
 
 void Write(std::string_view collection, std::string_view id, std::string document, WriteCallback done) {
   const std::string place = Locate(collection, id);
   if (IsOnServer()) {
-    Put({.url = place, .method = "PUT", .headers = {"Content-Type: application/json"}, .body = std::move(document)}, Locate(collection) + "/", done);
+    Put({.url = place, .method = "PUT", .headers = {"Content-Type: application/json"}, .body = std::move(document)},
+        Locate(collection) + "/", done);
   } else {
     const bool written = platform::WriteFile(place, platform::AsBytes(document));
     engine::World::Current().Post([done, written] { done(written ? WriteStatus::Written : WriteStatus::Failed); });

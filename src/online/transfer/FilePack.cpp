@@ -81,7 +81,8 @@ Bytes SealPack(const FilePack& pack) {
   Bytes bytes;
   AppendInteger(bytes, static_cast<int32_t>(pack.size()));
   for (const PackedFile& file : pack) AppendCounted(bytes, platform::AsBytes(file.name));
-  for (const PackedFile& file : pack) file.content ? AppendCounted(bytes, *file.content) : AppendInteger(bytes, kAbsent);
+  for (const PackedFile& file : pack)
+    file.content ? AppendCounted(bytes, *file.content) : AppendInteger(bytes, kAbsent);
   return AesCrypt::Encrypt(Util::EncodeHashBytes(Util::ConvertByteCompress(bytes)));
 }
 

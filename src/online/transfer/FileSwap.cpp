@@ -17,7 +17,9 @@ constexpr char kSeparator = '/';
 
 fs::path Workspace(const fs::path& root) { return root / "incoming"; }
 fs::path PlanFile(const fs::path& root) { return Workspace(root) / "plan"; }
-fs::path Staged(const fs::path& root, std::string_view name) { return Workspace(root) / (kReplace + std::string(name)); }
+fs::path Staged(const fs::path& root, std::string_view name) {
+  return Workspace(root) / (kReplace + std::string(name));
+}
 
 // What is bound to fail has to be found before the decision.
 bool CanBeReplaced(const fs::path& path) {

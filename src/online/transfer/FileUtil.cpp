@@ -41,13 +41,17 @@ bool FileUtil::Move(std::string_view srcName, std::string_view distName, const P
 
 bool FileUtil::Delete(const Path& filePath) { return platform::RemoveFile(filePath); }
 
-bool FileUtil::Delete(std::string_view fileName, const Path& dirPath) { return Delete(FilePathUtil::GetFilePath(fileName, dirPath)); }
+bool FileUtil::Delete(std::string_view fileName, const Path& dirPath) {
+  return Delete(FilePathUtil::GetFilePath(fileName, dirPath));
+}
 
 std::vector<FileUtil::Path> FileUtil::Search(const std::string& pattern) {
   std::vector<Path> found;
   std::error_code error, ignored;
-  for (std::filesystem::recursive_directory_iterator entry(FilePathUtil::GetDefaultRoot(), error), end; !error && entry != end; entry.increment(error)) {
-    if (entry->is_regular_file(ignored) && fnmatch(pattern.c_str(), entry->path().filename().c_str(), 0) == 0) found.push_back(*entry);
+  for (std::filesystem::recursive_directory_iterator entry(FilePathUtil::GetDefaultRoot(), error), end;
+       !error && entry != end; entry.increment(error)) {
+    if (entry->is_regular_file(ignored) && fnmatch(pattern.c_str(), entry->path().filename().c_str(), 0) == 0)
+      found.push_back(*entry);
   }
   std::ranges::sort(found);
   return found;

@@ -20,7 +20,8 @@ class FileUtil {
   static bool Save(const Path& filePath, ByteView bytes);
   static bool Save(std::string_view fileName, ByteView bytes, const Path& dirPath);
 
-  // An empty buffer becomes the whole file. Any other keeps its size and is filled from the start as far as the file goes.
+  // An empty buffer becomes the whole file. Any other keeps its size and is filled from the start as far as the file
+  // goes.
   static bool Load(const Path& filePath, Bytes& bytes);
   static bool Load(std::string_view fileName, Bytes& bytes, const Path& dirPath);
 

@@ -54,7 +54,8 @@ Routine FireStoreManager::SearchStoreData(std::string transferCode, Search& sear
   // Typed text must not steer where the store looks.
   const auto mailbox = std::make_shared<std::optional<Search>>();
   if (TransferState::IsTransferCode(transferCode)) {
-    DocumentStore::Read(collectionName, transferCode, [mailbox](auto status, auto text) { *mailbox = Understand(status, text); });
+    DocumentStore::Read(collectionName, transferCode,
+                        [mailbox](auto status, auto text) { *mailbox = Understand(status, text); });
   } else {
     *mailbox = {SearchResult::Error};
   }
@@ -64,17 +65,20 @@ Routine FireStoreManager::SearchStoreData(std::string transferCode, Search& sear
 
 Routine FireStoreManager::Upload(const std::string& transferCode, const StoreData& document, WriteStatus& status) {
   const auto mailbox = std::make_shared<std::optional<WriteStatus>>();
-  DocumentStore::Write(collectionName, transferCode, document.ToJson(), [mailbox](WriteStatus answer) { *mailbox = answer; });
+  DocumentStore::Write(collectionName, transferCode, document.ToJson(),
+                       [mailbox](WriteStatus answer) { *mailbox = answer; });
   status = WriteStatus::Unanswered;
   return Receive(mailbox, timeoutSeconds, status);
 }
 
 void FireStoreManager::CreateCode(State state, std::string password, DateTime utcNow, CreateCodeCallback onResult) {
   createCodeRoutine.Stop();
-  createCodeRoutine = StartRoutine(CreateCodeRoutine(std::move(state), std::move(password), utcNow, std::move(onResult)));
+  createCodeRoutine =
+      StartRoutine(CreateCodeRoutine(std::move(state), std::move(password), utcNow, std::move(onResult)));
 }
 
-Routine FireStoreManager::CreateCodeRoutine(State state, std::string password, DateTime utcNow, CreateCodeCallback onResult) {
+Routine FireStoreManager::CreateCodeRoutine(State state, std::string password, DateTime utcNow,
+                                            CreateCodeCallback onResult) {
   if (!Util::IsValidPassword(password)) co_return onResult(CreateCodeResult::InvalidPassword);
   Search search;
   co_await SearchStoreData(state->TransferCode, search);
@@ -89,8 +93,10 @@ Routine FireStoreManager::CreateCodeRoutine(State state, std::string password, D
   onResult(result);
 }
 
-// The state says "issued" before the upload starts, so that a crash during it cannot leave the game playable on two devices.
-Routine FireStoreManager::UploadAgain(TransferState& state, StoreData& document, const std::string& password, DateTime utcNow, CreateCodeResult& result) {
+// The state says "issued" before the upload starts, so that a crash during it cannot leave the game playable on two
+// devices.
+Routine FireStoreManager::UploadAgain(TransferState& state, StoreData& document, const std::string& password,
+                                      DateTime utcNow, CreateCodeResult& result) {
   const TransferState earlier = state.Clone();
   state.UpdateTime(utcNow);
   state.Uncancel();
@@ -108,7 +114,8 @@ Routine FireStoreManager::UploadAgain(TransferState& state, StoreData& document,
   }
 }
 
-Routine FireStoreManager::UploadUnderNewCode(TransferState& state, const std::string& password, DateTime utcNow, CreateCodeResult& result) {
+Routine FireStoreManager::UploadUnderNewCode(TransferState& state, const std::string& password, DateTime utcNow,
+                                             CreateCodeResult& result) {
   Search search;
   int candidates = 0;
   do {
@@ -129,12 +136,15 @@ Routine FireStoreManager::UploadUnderNewCode(TransferState& state, const std::st
   if (status == WriteStatus::Written && state.Save()) result = CreateCodeResult::Success;
 }
 
-void FireStoreManager::SendCode(std::string transferCode, std::string password, DateTime utcNow, SendCodeCallback onResult) {
+void FireStoreManager::SendCode(std::string transferCode, std::string password, DateTime utcNow,
+                                SendCodeCallback onResult) {
   sendCodeRoutine.Stop();
-  sendCodeRoutine = StartRoutine(SendCodeRoutine(std::move(transferCode), std::move(password), utcNow, std::move(onResult)));
+  sendCodeRoutine =
+      StartRoutine(SendCodeRoutine(std::move(transferCode), std::move(password), utcNow, std::move(onResult)));
 }
 
-Routine FireStoreManager::SendCodeRoutine(std::string transferCode, std::string password, DateTime utcNow, SendCodeCallback onResult) {
+Routine FireStoreManager::SendCodeRoutine(std::string transferCode, std::string password, DateTime utcNow,
+                                          SendCodeCallback onResult) {
   if (!Util::IsValidPassword(password)) co_return onResult(SendCodeResult::InvalidPassword, nullptr);
   Search search;
   co_await SearchStoreData(transferCode, search);
@@ -150,7 +160,8 @@ Routine FireStoreManager::SendCodeRoutine(std::string transferCode, std::string 
   onResult(SendCodeResult::Success, state);
 }
 
-FireStoreManager::SendCodeResult FireStoreManager::CheckReceivable(const Search& search, const std::string& password, DateTime utcNow) const {
+FireStoreManager::SendCodeResult FireStoreManager::CheckReceivable(const Search& search, const std::string& password,
+                                                                   DateTime utcNow) const {
   const StoreData& document = search.document;
   if (search.result == SearchResult::TimeOut) return SendCodeResult::NetworkError;
   if (search.result == SearchResult::Error) return SendCodeResult::CodeNone;

@@ -14,8 +14,23 @@ namespace QbLib::DataTransfer {
 
 class FireStoreManager : public engine::Component {
  public:
-  enum class CreateCodeResult { Success = 0, InvalidPassword = 1, ReuseFindError = 2, NewTransferCodeCreationFailed = 3, DuplicateNewTransferCode = 4, UploadError = 5, };
-  enum class SendCodeResult { Success = 0, InvalidPassword = 1, NetworkError = 2, CodeNone = 3, VersionError = 4, DataError = 5, AuthenticationFailed = 6, };
+  enum class CreateCodeResult {
+    Success = 0,
+    InvalidPassword = 1,
+    ReuseFindError = 2,
+    NewTransferCodeCreationFailed = 3,
+    DuplicateNewTransferCode = 4,
+    UploadError = 5,
+  };
+  enum class SendCodeResult {
+    Success = 0,
+    InvalidPassword = 1,
+    NetworkError = 2,
+    CodeNone = 3,
+    VersionError = 4,
+    DataError = 5,
+    AuthenticationFailed = 6,
+  };
   enum class CancelCodeResult { Success = 0, NetworkError = 1, CodeNone = 2 };
   enum class SearchResult {
     Success = 0,
@@ -59,9 +74,12 @@ class FireStoreManager : public engine::Component {
   using WriteStatus = DocumentStore::WriteStatus;
 
   engine::Routine CreateCodeRoutine(State state, std::string password, DateTime utcNow, CreateCodeCallback onResult);
-  engine::Routine UploadAgain(TransferState& state, StoreData& document, const std::string& password, DateTime utcNow, CreateCodeResult& result);
-  engine::Routine UploadUnderNewCode(TransferState& state, const std::string& password, DateTime utcNow, CreateCodeResult& result);
-  engine::Routine SendCodeRoutine(std::string transferCode, std::string password, DateTime utcNow, SendCodeCallback onResult);
+  engine::Routine UploadAgain(TransferState& state, StoreData& document, const std::string& password, DateTime utcNow,
+                              CreateCodeResult& result);
+  engine::Routine UploadUnderNewCode(TransferState& state, const std::string& password, DateTime utcNow,
+                                     CreateCodeResult& result);
+  engine::Routine SendCodeRoutine(std::string transferCode, std::string password, DateTime utcNow,
+                                  SendCodeCallback onResult);
   SendCodeResult CheckReceivable(const Search& search, const std::string& password, DateTime utcNow) const;
   engine::Routine CancelCodeRoutine(State state, DateTime utcNow, CancelCodeCallback onResult);
   engine::Routine Upload(const std::string& transferCode, const StoreData& document, WriteStatus& status);

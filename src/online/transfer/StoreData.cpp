@@ -25,7 +25,8 @@ constexpr size_t kSaltSize = 16;
 constexpr size_t kHashSize = 20;
 
 std::string HashPassword(std::string_view password, std::string_view salt) {
-  return fmt::format("{}{}${}", kHashPrefix, salt, codec::ToBase64Url(codec::DeriveKey(password, salt, kHashIterations, kHashSize)));
+  return fmt::format("{}{}${}", kHashPrefix, salt,
+                     codec::ToBase64Url(codec::DeriveKey(password, salt, kHashIterations, kHashSize)));
 }
 
 template <class Document, class Visit>
@@ -61,7 +62,8 @@ bool Read(const json& value, T& field) {
 
 }  // namespace
 
-StoreData::StoreData(const Path& root, FileList fileList, const TransferState& state, std::string_view typedPassword, int dataVersion, DateTime currentTime)
+StoreData::StoreData(const Path& root, FileList fileList, const TransferState& state, std::string_view typedPassword,
+                     int dataVersion, DateTime currentTime)
     : createDate(currentTime) {
   SetData(root, fileList, state, typedPassword, dataVersion, currentTime);
 }
@@ -72,7 +74,8 @@ bool StoreData::SetData(const Path& root, FileList fileList) {
   return sealed.has_value();
 }
 
-bool StoreData::SetData(const Path& root, FileList fileList, const TransferState& state, std::string_view typedPassword, int dataVersion, DateTime currentTime) {
+bool StoreData::SetData(const Path& root, FileList fileList, const TransferState& state, std::string_view typedPassword,
+                        int dataVersion, DateTime currentTime) {
   dataTypeCode = state.DataTypeCode;
   time = state.Time;
   delFlag = false;
@@ -134,7 +137,9 @@ std::optional<StoreData> StoreData::FromJson(std::string_view text) {
   const json object = json::parse(text, nullptr, false);
   StoreData document;
   bool sound = object.is_object();
-  ForEachField(document, [&](const char* name, auto& field) { sound = sound && (!object.contains(name) || Read(object[name], field)); });
+  ForEachField(document, [&](const char* name, auto& field) {
+    sound = sound && (!object.contains(name) || Read(object[name], field));
+  });
   if (!sound) return std::nullopt;
   return document;
 }

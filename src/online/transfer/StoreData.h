@@ -30,12 +30,14 @@ class StoreData {
 
   StoreData() = default;
   // A document for a new code. Its `data` is empty when a file could not be read.
-  StoreData(const Path& root, FileList fileList, const TransferState& state, std::string_view typedPassword, int dataVersion, DateTime currentTime);
+  StoreData(const Path& root, FileList fileList, const TransferState& state, std::string_view typedPassword,
+            int dataVersion, DateTime currentTime);
 
   // Both give false, and leave `data` empty, when a file could not be read.
   bool SetData(const Path& root, FileList fileList);
   // For another upload under the same code: the ban, the count and the creation date stay.
-  bool SetData(const Path& root, FileList fileList, const TransferState& state, std::string_view typedPassword, int dataVersion, DateTime currentTime);
+  bool SetData(const Path& root, FileList fileList, const TransferState& state, std::string_view typedPassword,
+               int dataVersion, DateTime currentTime);
 
   bool IsPassword(std::string_view typedPassword) const;
   void IncrementGenerateCount();

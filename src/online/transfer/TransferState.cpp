@@ -22,7 +22,8 @@ bool IsMadeOf(std::string_view text, size_t length, std::string_view alphabet) {
 }
 
 std::string LineageOrNew(std::string_view text) {
-  return IsMadeOf(text, TransferState::DataTypeCodeLength, kLineageAlphabet) ? std::string(text) : TransferState::GenerateDataTypeCode();
+  return IsMadeOf(text, TransferState::DataTypeCodeLength, kLineageAlphabet) ? std::string(text)
+                                                                             : TransferState::GenerateDataTypeCode();
 }
 
 void WriteText(std::string text, ByteSpan field) {
@@ -93,8 +94,12 @@ void TransferState::InitAfterRestore(std::string newDataTypeCode) {
   lastSaveTime = 0;
 }
 
-std::string TransferState::GenerateTransferCode() { return Util::GenerateRandomString(TransferCodeLength, kCodeAlphabet); }
-std::string TransferState::GenerateDataTypeCode() { return Util::GenerateRandomString(DataTypeCodeLength, kLineageAlphabet); }
+std::string TransferState::GenerateTransferCode() {
+  return Util::GenerateRandomString(TransferCodeLength, kCodeAlphabet);
+}
+std::string TransferState::GenerateDataTypeCode() {
+  return Util::GenerateRandomString(DataTypeCodeLength, kLineageAlphabet);
+}
 
 void TransferState::GenerateDataTypeCodeIfEmpty() {
   if (DataTypeCode.empty()) DataTypeCode = GenerateDataTypeCode();

@@ -14,7 +14,9 @@ using platform::Platform;
 constexpr size_t kLargestPack = 64 << 20;
 constexpr int kStampNumbers = 999;
 
-Qb::Kivo::CalendarFields LocalNow() { return DateTime::FromUnixMillis(Platform::Get().GetClock().LocalNowMs()).Fields(); }
+Qb::Kivo::CalendarFields LocalNow() {
+  return DateTime::FromUnixMillis(Platform::Get().GetClock().LocalNowMs()).Fields();
+}
 
 }  // namespace
 
@@ -23,7 +25,9 @@ bool IsValidPassword(std::string_view text) {
   return length >= PasswordMinLength && length <= PasswordMaxLength;
 }
 
-std::string StrToHashHexStr(std::string_view text, codec::Digest digest) { return codec::ToHex(codec::Hash(digest, platform::AsBytes(text))); }
+std::string StrToHashHexStr(std::string_view text, codec::Digest digest) {
+  return codec::ToHex(codec::Hash(digest, platform::AsBytes(text)));
+}
 
 std::optional<Bytes> ConvertByteDeCompress(ByteView bytes) { return codec::Inflate(bytes, kLargestPack); }
 
@@ -39,7 +43,9 @@ std::string GetDeviceName() {
   return name;
 }
 
-std::string GetTypeFieldString() { return fmt::format("R_And_{}_{}", GetDeviceName(), Platform::Get().GetLocale().LanguageName()); }
+std::string GetTypeFieldString() {
+  return fmt::format("R_And_{}_{}", GetDeviceName(), Platform::Get().GetLocale().LanguageName());
+}
 
 int64_t currentTimeMillisLocalMachineTime() { return Platform::Get().GetClock().NowMs(); }
 Platform& GetCurrentActivity() { return Platform::Get(); }
@@ -51,8 +57,8 @@ std::string GetDateYMDString() {
 
 std::string GetDateYMDHMSString() {
   const auto now = LocalNow();
-  return fmt::format("{}{:02}{:02}_{:02}{:02}_{:02}_{:03}_{}", now.year, now.month, now.day, now.hour, now.minute, now.second,
-                     engine::Random::Global().Range(0, kStampNumbers), GetDeviceName());
+  return fmt::format("{}{:02}{:02}_{:02}{:02}_{:02}_{:03}_{}", now.year, now.month, now.day, now.hour, now.minute,
+                     now.second, engine::Random::Global().Range(0, kStampNumbers), GetDeviceName());
 }
 
 void Log(std::string_view text) {

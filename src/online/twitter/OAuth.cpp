@@ -30,7 +30,8 @@ std::string BaseUri(std::string_view url) {
 std::string Signature(std::string_view method, std::string_view url, const platform::Parameters& parameters,
                       std::string_view consumerSecret, std::string_view tokenSecret) {
   // Our parameter names need no escaping, so the map's order is the order that the standard asks for.
-  const std::string base = fmt::format("{}&{}&{}", method, PercentEncode(BaseUri(url)), PercentEncode(platform::EncodeParameters(parameters)));
+  const std::string base = fmt::format("{}&{}&{}", method, PercentEncode(BaseUri(url)),
+                                       PercentEncode(platform::EncodeParameters(parameters)));
   const std::string key = PercentEncode(consumerSecret) + "&" + PercentEncode(tokenSecret);
   std::array<uint8_t, SHA_DIGEST_LENGTH> digest{};
   HMAC(EVP_sha1(), key.data(), static_cast<int>(key.size()), AsBytes(base).data(), base.size(), digest.data(), nullptr);

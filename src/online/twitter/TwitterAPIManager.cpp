@@ -123,10 +123,12 @@ void TwitterAPIManager::ShareTweet(std::string msg, std::optional<Bytes> imageBy
   StopTweetTweetsAPI();
   if (!hashTag.empty()) msg.append(" #").append(hashTag);
   if (!url.empty()) msg.append("\t").append(url);
-  routineTweetTweetsAPI = StartRoutine(Tweet(std::move(msg), std::move(imageBytes), std::move(actionSuccess), std::move(actionError)));
+  routineTweetTweetsAPI =
+      StartRoutine(Tweet(std::move(msg), std::move(imageBytes), std::move(actionSuccess), std::move(actionError)));
 }
 
-Routine TwitterAPIManager::Tweet(std::string text, std::optional<Bytes> imageBytes, Action actionSuccess, ErrorAction actionError) {
+Routine TwitterAPIManager::Tweet(std::string text, std::optional<Bytes> imageBytes, Action actionSuccess,
+                                 ErrorAction actionError) {
   TwitterClient::Answer answer;
   platform::Parameters status;
   status["status"] = text;

@@ -29,8 +29,10 @@ class TwitterClient {
   Routine Post(std::string_view path, platform::Parameters parameters, Answer& answer) const;
 
  private:
-  Routine Send(std::string method, std::string url, platform::Parameters parameters, oauth::Credentials token, Answer& answer) const;
-  Routine ObtainToken(std::string path, platform::Parameters parameters, oauth::Credentials signer, oauth::Credentials& obtained, Answer& answer);
+  Routine Send(std::string method, std::string url, platform::Parameters parameters, oauth::Credentials token,
+               Answer& answer) const;
+  Routine ObtainToken(std::string path, platform::Parameters parameters, oauth::Credentials signer,
+                      oauth::Credentials& obtained, Answer& answer);
 };
 
 }  // namespace Qb::Kivo
