@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "framework/system/AppDefine.h"
+#include "framework/system/AppVersion.h"
 
 namespace Qb::Kivo {
 namespace {
@@ -46,7 +46,7 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(c
                   isGame ? "kivora" : "kivora-drive");
   CommandLine line;
   std::string dataFolder, settingsFile;
-  parser.set_version_flag("--version", std::string("Kivora ") + kAppVersion);
+  parser.set_version_flag("--version", "Kivora " + std::string(kAppVersion));
   parser.add_option("--data-dir", dataFolder, "Where the saves lie (default: $XDG_DATA_HOME/kivora/default)")
       ->type_name("DIR");
   parser.add_option("--settings", settingsFile, "Settings (default: $XDG_CONFIG_HOME/kivora/settings.toml)")
