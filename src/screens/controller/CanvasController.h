@@ -76,6 +76,9 @@ class CanvasController : public SingletonComponent<CanvasController> {
   bool isYesNo = false;
   int retYesNo = 0;  // 1 after no
 
+  const Sprite& SoundEffectIcon(int soundEffect) const { return spriteSoundEffectIconImageList.at(soundEffect - 1); }
+  const Sprite& OwnSoundIcon() const { return spriteSoundEffectIconImageList.back(); }
+
   // `texName` lacks its "Texture_". The node, if any, is switched on afterwards.
   static void LoadAATexture(const std::string& texName, Image& image, Node* goActiveObject);
   // An `aniType` other than 0 shows the left half of a sheet of two frames.
