@@ -1,7 +1,83 @@
+#include "framework/loading/NativeActivityIndicatorManager.h"
+#include "online/ads/AdMobManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/layouts/CafeLayout.h"
+#include "scenes/layouts/DialogLayout.h"
+#include "scenes/layouts/MenuLayout.h"
+#include "scenes/layouts/SparrowLayout.h"
+#include "scenes/layouts/TutorialLayout.h"
+#include "scenes/stage/StageLayout.h"
+#include "scenes/theme/Screens.h"
+#include "scenes/theme/Theme.h"
+#include "screens/base/CanvasLoading.h"
+#include "screens/controller/CanvasController.h"
+#include "screens/dialog/CanvasSystem.h"
+#include "screens/gifts/CanvasOreiLog.h"
+#include "screens/menu/CanvasMenu.h"
+#include "screens/sparrow/CanvasMapUI.h"
+#include "screens/tutorial/CanvasAdvice.h"
 
 namespace Qb::Kivo {
+namespace {
 
-void BuildMainScene(Node& /*top*/) {}
+using enum eCanvasType;
+
+// Adds the main scene's screens to the tree and to their controller.
+struct Screens {
+  template <class Screen>
+  Screen& AddOverlay(std::string name, int order) const {
+    auto& screen = theme::AddScreen<Screen>(top, std::move(name), order, camera);
+    screen.scCCon = &controller;
+    return screen;
+  }
+
+  template <class Screen>
+  Screen& Add(eCanvasType type, std::string name, int order = theme::kPageOrder) const {
+    auto& screen = AddOverlay<Screen>(std::move(name), order);
+    controller.scCanvasList.at(static_cast<size_t>(type)) = &screen;
+    return screen;
+  }
+
+  Node& top;
+  Camera& camera;
+  CanvasController& controller;
+};
+
+CanvasController& BuildController(Node& top) {
+  Node& node = top.AddChild("CanvasController");
+  auto& controller = node.Add<CanvasController>();
+  controller.scButtonEtcAniClose = &node.AddChild("ButtonBackKey").Add<ButtonEtcAnimation>(theme::kBack);
+  controller.spritePointBaseImageList = {theme::PointArt(0), theme::PointArt(1)};
+  for (const uint32_t rgb :
+       {0xF08A84, 0xF7A84F, 0xF2CF55, 0xA5CF62, 0x5DB98A, 0x62BDCB, 0x6C9FE0, 0x9C8ADB, 0xEE9CC3, 0xA98468}) {
+    controller.TagColorList.push_back(Color::Hex(rgb));
+  }
+  node.Add<NativeActivityIndicatorManager>().scCanvasLoading = [&controller](bool on) {
+    CanvasController::ChangeCanvasEnableOne(controller.GetCanvas(Loading), on);
+  };
+  return controller;
+}
+
+}  // namespace
+
+void BuildMainScene(Node& top) {
+  // The controller starts after the stage, which its start-up uses, and before the screens, which it puts away.
+  const Stage stage = BuildStage(top);
+  const Screens screens{top, theme::AddUiCamera(top), BuildController(top)};
+  top.AddChild("AdMobManager").Add<AdMobManager>();
+
+  BuildCafe(screens.Add<CanvasMain>(Main, "CanvasMain", theme::kCafeOrder), stage);
+  BuildMenu(screens.Add<CanvasMenu>(Menu, "CanvasMenu", theme::kMenuOrder));
+  BuildGiftLog(screens.Add<CanvasOreiLog>(Orei, "CanvasOreiLog"));
+  BuildDialog(screens.Add<CanvasSystem>(System, "CanvasSystem", theme::kDialogOrder));
+  BuildBusyOverlay(screens.Add<CanvasLoading>(Loading, "CanvasLoading", theme::kBusyOrder));
+
+  auto& sparrowMenu = screens.AddOverlay<CanvasMapUI>("CanvasMapUI", theme::kOverlayOrder);
+  screens.controller.scCanvasMapUI = &sparrowMenu;
+  BuildSparrowMenu(sparrowMenu);
+  auto& tutorial = screens.AddOverlay<CanvasAdvice>("CanvasAdvice", theme::kTutorialOrder);
+  screens.controller.scCanvasAdvice = &tutorial;
+  BuildTutorial(tutorial, stage);
+}
 
 }  // namespace Qb::Kivo

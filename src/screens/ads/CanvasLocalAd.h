@@ -24,7 +24,7 @@ class CanvasLocalAd : public Component {
   void Close();
   void OpenLink();
 
-  void OnDestroy() override { CancelDownload(); }
+  void OnDisable() override { CancelDownload(); }
 
  private:
   Routine GetTextureRoutine(std::string url);

@@ -230,22 +230,25 @@ class CanvasMain : public CanvasBase, public ConnectionDots {
   // What was pressed in this frame, by group.
   struct Presses {
     int back = kNoButton, top = kNoButton, menu = kNoButton, cafe = kNoButton;
+    bool operator==(const Presses&) const = default;
   };
 
   void TopProc();
-  bool ShowDueNotice();
+  void TakeInput();
+  void ShowDueNotice();
   void ShowUpdateNotice();
   Presses PollPresses();
   void FilterForTutorial(Presses& presses);
-  template <class Screen = CanvasBase>
-  Screen* OpenScreen(eCanvasType type);
+  // Null when the scene has no such screen.
+  CanvasBase* OpenScreen(eCanvasType type);
+  void RestUnder(CanvasBase& screen);
   void OpenMenu();
   void OnTopButton(int button);
   void OnCafeTap(int slot);
   void OnSeatTap(int seat);
   void ShowCrowGift();
 
-  void CatchUp();
+  void CheckClock();
   void DataUpdateProc();
   void AskServerTime();
   void EndDataUpdate();
@@ -267,6 +270,7 @@ class CanvasMain : public CanvasBase, public ConnectionDots {
   void CallSystemSecretPanel(Action endAction);
   static void CollectionGetSaveAndClear();
   static void SecretGetSaveAndClear();
+  static void ForgetPendingBird();
 
   void StartCameraMode();
   void ShotProc();
@@ -274,6 +278,7 @@ class CanvasMain : public CanvasBase, public ConnectionDots {
   void LeaveCameraMode();
   void OnShotButton(int button);
   Vec2 FrameSize(bool isTate) const;
+  float WorldUnitsPerLayoutUnit() const;
   void CameraFrameProc(bool isCameraFrameTouch, const ScrapBookTouchHelper& touchHelper, bool isBGTouchMode);
   void CameraFrameLimit(bool isTate);
   void PollShutter();
@@ -282,8 +287,7 @@ class CanvasMain : public CanvasBase, public ConnectionDots {
   void StartCreateCafePNGOne();
   Routine CreateCafeAllPNG();
   Routine CreateCafeOnePNG();
-  void SetWholeCafeCameras(bool on);
-  void ResumeFraming();
+  void OfferToSave(std::shared_ptr<Texture> picture, std::shared_ptr<PhotoData> photo, int albumIndex);
   void StopCapture();
   static void GalleryMediaSaveCallback(bool /*success*/, const std::string& /*path*/) {}
 

@@ -1,0 +1,58 @@
+// The whole game, entered straight at the café. Write a SavedGame first, or it starts a new game:
+//
+//   support::SavedGame().SeatBand().Write();
+//   EnterCafe();
+#pragma once
+
+#include "framework/scene/UserSceneKind.h"
+#include "game/cafe/CafeController.h"
+#include "screens/base/Shorthands.h"
+#include "screens/controller/CanvasController.h"
+#include "screens/main/CanvasMain.h"
+#include "support/GameTest.h"
+#include "support/SavedGame.h"
+
+namespace Qb::Kivo::fixture {
+
+class CafeTest : public support::GameTest {
+ protected:
+  using State = CanvasMain::State;
+
+  // Starts the game anew, passes the title by and waits until the café has faded in.
+  void EnterCafe() {
+    using eUserSceneKindExtension::GetPath;
+    Launch();
+    ASSERT_TRUE(StepUntil([&] { return GetWorld().ActiveScene() == GetPath(eUserSceneKind::Title); }, 60));
+    GetWorld().LoadScene(GetPath(eUserSceneKind::Main));
+    ASSERT_TRUE(StepUntil([&] { return GetWorld().ActiveScene() == GetPath(eUserSceneKind::Main); }));
+    WaitForCafe();
+  }
+
+  void WaitForCafe() {
+    Step(2);
+    ASSERT_TRUE(StepUntil([] { return ScreenFade().isFadeIn() && !ScreenFade().isNowFadeProc(); }, 90));
+    Step(2);
+  }
+
+  static CanvasController& Screens() { return *CanvasController::Instance(); }
+  static CanvasMain& Cafe() { return *Screens().GetCanvasMain(); }
+  static State CafeState() { return Cafe().GetCanvasState<State>(); }
+
+  // Where on the screen the figure in that slot of the café stands.
+  static Vec2 SlotOnScreen(int slot) {
+    const Node& marker = CafeController::Instance()->trRootPlace->Child(slot);
+    return Cafe().cameraCafeMain->WorldToScreen(marker.WorldPosition() + Vec3(0, 0.5f, 0));
+  }
+  void TapSlot(int slot) {
+    Tap(SlotOnScreen(slot));
+    Step(2);
+  }
+};
+
+}  // namespace Qb::Kivo::fixture
+
+namespace support {
+
+using Qb::Kivo::fixture::CafeTest;
+
+}  // namespace support
