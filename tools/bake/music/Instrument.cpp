@@ -15,7 +15,7 @@ void SetManner(Instrument& instrument, std::string_view name) {
   static const std::map<std::string_view, bool Instrument::*> manners = {
       {"breath", &Instrument::breath}, {"scoop", &Instrument::scoop}, {"grace", &Instrument::grace},
       {"trill", &Instrument::trill},   {"roll", &Instrument::roll},   {"strum", &Instrument::strum},
-      {"ring", &Instrument::ring},     {"skip", &Instrument::skip}};
+      {"ring", &Instrument::ring},     {"skip", &Instrument::skip},   {"bow", &Instrument::bow}};
   const auto found = manners.find(name);
   if (found == manners.end()) throw std::runtime_error(fmt::format("\"{}\" is no manner", name));
   instrument.*found->second = true;

@@ -21,6 +21,7 @@ struct Instrument {
   std::vector<int> strokes;  // a drum's keys; empty for a pitched instrument
 
   bool breath = false;  // long notes swell and gain vibrato
+  bool bow = false;     // notes skip the slow start of their recording
   bool scoop = false;   // long notes slide in from below
   bool grace = false;   // lively long notes get a grace note
   bool trill = false;   // lively long notes open with a turn

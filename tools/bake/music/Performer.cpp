@@ -10,14 +10,16 @@ namespace {
 constexpr int kPhraseBars = 4;
 constexpr double kLongNote = 0.45;  // seconds
 
-// Phrases swell towards their middle, strong beats lean and lively passages sing out.
-int Velocity(const Score& score, const Note& note, Dice& dice) {
+// Phrases swell towards their middle, strong beats lean and lively passages sing out. A lively drum is busier, which
+// is louder already.
+int Velocity(const Score& score, const Instrument& instrument, const Note& note, Dice& dice) {
   constexpr double kLively = 9, kArch = 8, kStrongBeat = 4, kOffBeat = -4, kLoose = 3;
   constexpr int kLoudest = 122;
   const double phraseBeats = kPhraseBars * score.meter.beatsPerBar;
   const double arch = std::sin(std::numbers::pi * std::fmod(note.beat, phraseBeats) / phraseBeats);
   const bool offBeat = std::abs(std::remainder(note.beat, 1)) > kEpsilon && note.beats < 1;
-  const double velocity = kPlainVelocity + kAccentVelocity * note.accent + kLively * note.lively + kArch * (arch - 1) +
+  const bool singsOut = note.lively && !instrument.IsDrum();
+  const double velocity = kPlainVelocity + kAccentVelocity * note.accent + kLively * singsOut + kArch * (arch - 1) +
                           kStrongBeat * score.IsStrongBeat(note.beat) + kOffBeat * offBeat + dice.Around(kLoose);
   return std::min(static_cast<int>(velocity), kLoudest);
 }
@@ -96,7 +98,7 @@ void AddEmbellished(Notes& out, const Score& score, const Instrument& instrument
 Notes Perform(const Score& score, const Instrument& instrument, const Notes& arranged, Dice& dice) {
   Notes played;
   for (Note note : arranged) {
-    note.velocity = Velocity(score, note, dice);
+    note.velocity = Velocity(score, instrument, note, dice);
     Articulate(note, instrument, dice);
     AddEmbellished(played, score, instrument, note);
   }

@@ -72,7 +72,9 @@ Notes Outline(const Score& score) {
     const bool onBeat = std::abs(std::remainder(note.beat, 1)) < kEpsilon;
     return (onBeat || note.beats >= 1) && score.ChordAt(note.beat).chord.Contains(note.key);
   };
-  return Skeleton(score, Role::Melody, carriesTune, score.meter.beatsPerBar);
+  auto notes = Skeleton(score, Role::Melody, carriesTune, score.meter.beatsPerBar);
+  for (auto& note : notes) note.staccato = false;
+  return notes;
 }
 
 Notes Roots(const Score& score) {

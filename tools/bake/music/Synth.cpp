@@ -86,7 +86,7 @@ class Synth {
     if (font == FLUID_FAILED) throw std::runtime_error(fmt::format("cannot load {}", kSoundFont));
   }
 
-  Sound Play(const Instrument& instrument, const Notes& notes) {
+  Sound Play(const Instrument& instrument, const Notes& notes, double tailSeconds) {
     Select(instrument);
     Sound sound;
     double last = 0;
@@ -94,18 +94,24 @@ class Synth {
       RenderUntil(sound, last = event.time);
       for (int channel = 0; channel < std::ssize(instrument.presets); ++channel) Send(channel, event);
     }
-    RenderUntil(sound, last + kTailSeconds);
+    RenderUntil(sound, last + tailSeconds);
     return sound;
   }
 
  private:
   void Select(const Instrument& instrument) {
     constexpr int kRoom = 48;
+    constexpr float kBowSkipFrames = 4500;
+    constexpr float kBowAttackTimecents = 4200;  // keeps the cut from clicking
     fluid_synth_system_reset(synth.get());
     int channel = 0;
     for (const auto& [bank, program] : instrument.presets) {
       if (fluid_synth_program_select(synth.get(), channel, font, bank, program) == FLUID_FAILED) {
         throw std::runtime_error(fmt::format("the sound font has no preset {}:{}", bank, program));
+      }
+      if (instrument.bow) {
+        fluid_synth_set_gen(synth.get(), channel, GEN_STARTADDROFS, kBowSkipFrames);
+        fluid_synth_set_gen(synth.get(), channel, GEN_VOLENVATTACK, kBowAttackTimecents);
       }
       fluid_synth_cc(synth.get(), channel++, kReverbSend, kRoom);
     }
@@ -144,11 +150,36 @@ class Synth {
   int font = FLUID_FAILED;
 };
 
+// The sound font's recordings differ by 10 dB and more from key to key, which would tear holes in a tune. Each key is
+// tried alone and then struck harder or softer.
+void EvenOut(Synth& synth, const Instrument& instrument, Notes& notes) {
+  constexpr double kTrialSeconds = 0.25, kMostDecibels = 6;
+  constexpr double kDecibelsPerDecade = 40;  // of velocity
+  constexpr int kTrialVelocity = 85, kHardest = 127;
+  std::map<int, double> levels;
+  double sum = 0;
+  for (const auto& note : notes) {
+    if (!levels.contains(note.key)) {
+      Sound trial = synth.Play(instrument, {{.length = kTrialSeconds, .key = note.key, .velocity = kTrialVelocity}}, 0);
+      trial.MakeMono();
+      levels[note.key] = trial.Loudness();
+    }
+    if (!std::isfinite(levels[note.key])) throw std::runtime_error(fmt::format("key {} is silent", note.key));
+    sum += levels[note.key];
+  }
+  for (auto& note : notes) {
+    const double lack = sum / static_cast<double>(notes.size()) - levels[note.key];
+    const double factor = std::pow(10, std::clamp(lack, -kMostDecibels, kMostDecibels) / kDecibelsPerDecade);
+    note.velocity = std::min(static_cast<int>(std::lround(note.velocity * factor)), kHardest);
+  }
+}
+
 }  // namespace
 
-Sound Synthesise(const Instrument& instrument, const Notes& notes) {
+Sound Synthesise(const Instrument& instrument, Notes notes) {
   thread_local Synth synth;
-  return synth.Play(instrument, notes);
+  if (!instrument.IsDrum()) EvenOut(synth, instrument, notes);
+  return synth.Play(instrument, notes, kTailSeconds);
 }
 
 }  // namespace bake::music

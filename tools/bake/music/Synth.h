@@ -8,6 +8,6 @@
 namespace bake::music {
 
 // Stereo, from time 0 until the last note has rung out. Any thread may call it.
-Sound Synthesise(const Instrument& instrument, const Notes& notes);
+Sound Synthesise(const Instrument& instrument, Notes notes);
 
 }  // namespace bake::music

@@ -103,7 +103,7 @@ Sound SteelPan(int key) {
   constexpr int kConcertKey = 69;
   constexpr double kConcertHertz = 440, kDecaysHeard = 7;
   const double hertz = kConcertHertz * std::exp2(static_cast<double>(key - kConcertKey) / kOctave);
-  const double ring = std::cbrt(kConcertHertz / hertz);  // low notes last longer
+  const double ring = std::cbrt(kConcertHertz / hertz);  // low notes last longer and lean more on their overtones
 
   Sound sound;
   for (const auto& partial : kPartials) {
@@ -113,7 +113,8 @@ Sound SteelPan(int key) {
       return -std::expm1(-along * seconds / partial.bloomSeconds) *
              (std::exp(-along * kDecaysHeard) - std::exp(-kDecaysHeard));
     };
-    sound.Add(Sine(seconds, std::array{hertz * partial.ratio}, envelope), partial.gain, partial.pan);
+    sound.Add(Sine(seconds, std::array{hertz * partial.ratio}, envelope),
+              partial.gain * std::pow(partial.ratio, ring - 1), partial.pan);
   }
   return sound;
 }
