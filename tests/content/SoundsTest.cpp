@@ -56,7 +56,7 @@ float PeakBetween(const Sound& sound, double from, double to) {
 // The step from the last frame to the first must be no larger than the steps around it, give or take coding noise.
 void ExpectSeamless(const Sound& sound) {
   constexpr size_t kAround = 220;
-  constexpr float kCodingNoise = 0.004f;
+  constexpr float kCodingNoise = 0.01f;  // -40 dB: Vorbis codes the two ends apart
   const size_t frames = sound.Frames();
   for (int channel = 0; channel < sound.channels; ++channel) {
     const auto step = [&](size_t to) {

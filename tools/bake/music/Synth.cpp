@@ -21,6 +21,9 @@ constexpr int kNoBend = 8192;
 // At equal times a note ends before the next begins.
 enum class Kind { NoteOff, Control, Bend, NoteOn };
 
+// A trial is dry and is cut off at its last release, so that nothing of it rings into the next take.
+enum class Take { Trial, Final };
+
 struct Event {
   double time;
   Kind kind;
@@ -86,15 +89,16 @@ class Synth {
     if (font == FLUID_FAILED) throw std::runtime_error(fmt::format("cannot load {}", kSoundFont));
   }
 
-  Sound Play(const Instrument& instrument, const Notes& notes, double tailSeconds) {
+  Sound Play(const Instrument& instrument, const Notes& notes, Take take) {
     Select(instrument);
+    fluid_synth_reverb_on(synth.get(), -1, take == Take::Final);
     Sound sound;
     double last = 0;
     for (const auto& event : Events(instrument, notes)) {
       RenderUntil(sound, last = event.time);
       for (int channel = 0; channel < std::ssize(instrument.presets); ++channel) Send(channel, event);
     }
-    RenderUntil(sound, last + tailSeconds);
+    if (take == Take::Final) RenderUntil(sound, last + kTailSeconds);
     return sound;
   }
 
@@ -103,7 +107,9 @@ class Synth {
     constexpr int kRoom = 48;
     constexpr float kBowSkipFrames = 4500;
     constexpr float kBowAttackTimecents = 4200;  // keeps the cut from clicking
+    // In this order: a reset only releases the notes, even those that were just cut off.
     fluid_synth_system_reset(synth.get());
+    fluid_synth_all_sounds_off(synth.get(), -1);
     int channel = 0;
     for (const auto& [bank, program] : instrument.presets) {
       if (fluid_synth_program_select(synth.get(), channel, font, bank, program) == FLUID_FAILED) {
@@ -160,7 +166,8 @@ void EvenOut(Synth& synth, const Instrument& instrument, Notes& notes) {
   double sum = 0;
   for (const auto& note : notes) {
     if (!levels.contains(note.key)) {
-      Sound trial = synth.Play(instrument, {{.length = kTrialSeconds, .key = note.key, .velocity = kTrialVelocity}}, 0);
+      Sound trial =
+          synth.Play(instrument, {{.length = kTrialSeconds, .key = note.key, .velocity = kTrialVelocity}}, Take::Trial);
       trial.MakeMono();
       levels[note.key] = trial.Loudness();
     }
@@ -179,7 +186,7 @@ void EvenOut(Synth& synth, const Instrument& instrument, Notes& notes) {
 Sound Synthesise(const Instrument& instrument, Notes notes) {
   thread_local Synth synth;
   if (!instrument.IsDrum()) EvenOut(synth, instrument, notes);
-  return synth.Play(instrument, notes, kTailSeconds);
+  return synth.Play(instrument, notes, Take::Final);
 }
 
 }  // namespace bake::music

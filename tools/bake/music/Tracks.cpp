@@ -64,8 +64,9 @@ Sound MixBase(const Score& score) {
 Sound MixPart(const Score& score, const std::string& stem, std::span<const double> cues) {
   const Player& player = score.parts.at(stem);
   Sound sound = Record(score, player.instrument, ArrangePart(score, player, cues), stem);
-  MasterPart(sound, player.instrument);
+  sound.MakeMono();
   DampRests(sound, Passages(cues, score.meter.LoopSeconds()));
+  MasterPart(sound, player.instrument);
   return sound;
 }
 
