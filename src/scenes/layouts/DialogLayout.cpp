@@ -17,14 +17,10 @@ constexpr int kRainbowFeathers = 1;
 // The texts come broken into lines.
 TextStyle MessageStyle() { return theme::OneLine(theme::kBody); }
 
-// A backdrop that answers no, and a window that grows around its children on both axes.
+// A tap beside the window answers no.
 Node& BuildWindow(Node& root) {
   theme::Backdrop(root, "PanelFadeScreen", theme::kBack);
-  Node& window = theme::Window(root, "ImageWindow", {.padding = {50, 70, 50, 60}});
-  auto& fit = window.At<FitContent>();
-  fit.axes = Axes::Both;
-  fit.minSize.x = 760;
-  return window;
+  return theme::MessageWindow(root, "ImageWindow");
 }
 
 void BuildAnswers(Node& window) {

@@ -117,6 +117,14 @@ Node& Window(Node& parent, std::string name, const WindowOptions& options) {
   return window;
 }
 
+Node& MessageWindow(Node& parent, std::string name) {
+  Node& window = Window(parent, std::move(name), {.padding = {50, 70, 50, 60}});
+  auto& fit = window.At<FitContent>();
+  fit.axes = Axes::Both;
+  fit.minSize.x = 760;
+  return window;
+}
+
 Node& Row(Node& parent, std::string name, float spacing) {
   return AddRow(parent, std::move(name), place::Size(0, 0), {.spacing = spacing, .vAlign = VAlign::Middle}, Axes::Both);
 }

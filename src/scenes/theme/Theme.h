@@ -62,6 +62,8 @@ struct WindowOptions {
 };
 // A frame in the middle of its parent that stacks its children from the top.
 Node& Window(Node& parent, std::string name, const WindowOptions& options = {});
+// One that is also only as wide as its children need.
+Node& MessageWindow(Node& parent, std::string name);
 // Children side by side, as large as they are together.
 Node& Row(Node& parent, std::string name, float spacing = 48);
 

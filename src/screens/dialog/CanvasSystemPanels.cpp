@@ -5,6 +5,7 @@
 #include "screens/base/Pictures.h"
 #include "screens/base/PointCounters.h"
 #include "screens/base/Shorthands.h"
+#include "screens/base/TextFrame.h"
 #include "screens/collection/CollectionCard.h"
 #include "screens/dialog/CanvasSystem.h"
 
@@ -13,19 +14,7 @@ namespace {
 
 using Kind = CanvasSystem::eSysMesType;
 
-constexpr float kWidestText = 920;  // a wider one shrinks, so that its window stays on the screen
-
 bool IsAnyOf(Kind kind, std::initializer_list<Kind> kinds) { return std::ranges::find(kinds, kind) != kinds.end(); }
-
-// Writes the text and sizes the frame around it.
-void StartSystemWindowSubSetText(const std::string& text, Label& label) {
-  constexpr Vec2 kMargin{50, 20};
-  constexpr float kNarrowest = 560;
-  label.SetText(text);
-  label.GetNode().SetActive(true);
-  const float width = std::clamp(label.PreferredWidth() + kMargin.x, kNarrowest, kWidestText);
-  label.GetNode().Parent()->SetSize({width, label.PreferredHeight() + kMargin.y});
-}
 
 void ShowRewardItem(const GoodsData& goods, Node& panel) {
   RevealPicture(*panel.GetBelow<Image>(Search::IncludeInactive), TextureAssetName(goods.ImageName), Fit::KeepSize);
@@ -67,7 +56,7 @@ void CanvasSystem::StartSystemWindow(eSysMesType kind, const Contents& contents)
     card->GetNode().SetActive(kind == PanelSecretOpen);
   }
 
-  StartSystemWindowSubSetText(contents.text, window.At<Label>("PanelText/Text1"));
+  SetFramedText(window.At<Label>("PanelText/Text1"), contents.text);
   window.At<Label>("PanelCheckBox/Text").SetText(SystemText(TextId::kDoNotShowAgain));
   CancelRequest(window.At("ImageEtc"));
   window.At<Image>("ImageEtc").SetSprite(contents.picture, Fit::NativeSize);
@@ -82,9 +71,9 @@ void CanvasSystem::ShowInvitation(Node& window, const Contents& contents) {
   auto& price = window.At<Label>("PanelTextWaku/TextNum");
   auto& note = window.At<Label>("PanelTextWaku/Text1");
   price.GetNode().SetActive(contents.secondTextIsNumber);
-  note.GetNode().SetActive(false);
+  note.GetNode().SetActive(!contents.secondTextIsNumber);
   contents.secondTextIsNumber ? price.SetText(contents.secondText)
-                              : StartSystemWindowSubSetText(contents.secondText, note);
+                              : SetFramedText(note, contents.secondText);
   if (!contents.photo) return;
 
   auto& image = window.At<Image>("ImageEtc");
@@ -110,7 +99,7 @@ void CanvasSystem::StartSaveSelect(eSysMesType kind, const Contents& contents) {
   Node& window = canvasPanelSaveSelect.goCanvas->At("ImageWindow");
   auto& message = window.At<Label>("Text");
   message.SetText(contents.text);
-  message.GetNode().SetSize({std::min(message.PreferredWidth(), kWidestText), message.PreferredHeight()});
+  message.GetNode().SetSize({std::min(message.PreferredWidth(), kWidestMessage), message.PreferredHeight()});
 
   const Vec2 native = contents.picture ? contents.picture.Size() : Vec2(kLongerSide);
   const Vec2 size = native * (kLongerSide / std::max(native.x, native.y));

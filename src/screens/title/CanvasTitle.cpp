@@ -1,0 +1,248 @@
+// The title's top state, its language list and the road into the game.
+#include "screens/title/CanvasTitle.h"
+
+#include <fmt/format.h>
+
+#include "framework/assets/Add_PortingDev_Asset.h"
+#include "framework/locale/LocaleManager.h"
+#include "framework/system/AppDefine.h"
+#include "framework/system/QbLib_EulaSupport.h"
+#include "framework/system/QbLib_System.h"
+#include "online/config/AdConfigManager.h"
+#include "platform/Platform.h"
+#include "screens/base/Shorthands.h"
+#include "screens/title/TitleScene.h"
+#include "ui/scroll/ScrollRectPlus.h"
+
+namespace Qb::Kivo {
+namespace {
+
+constexpr float kUncoverSeconds = 0.8f;
+constexpr float kCoverSeconds = 0.5f;
+constexpr double kShortestConnection = 8;  // seconds; time to read the advice about the sound
+constexpr float kAsGoodAsClear = 0.001f;
+
+bool KnowsServerTime() { return QbLib_System::IsProtectLastResponseDateTimeTicksEnabled(); }
+void OpenPage(const std::string& address) { platform::Platform::Get().OpenUrl(address); }
+
+}  // namespace
+
+void CanvasTitle::StartConnection(FetchCallback callback) { AdConfigManager::Ensure().UpdateDateTime(std::move(callback)); }
+void CanvasTitle::AddAdConfigManager() { AdConfigManager::Ensure(); }
+void CanvasTitle::PlayTitleSe() { PlaySe(SeNames::se10_title); }
+void CanvasTitle::PlayLogoSE() { PlaySe(SeNames::se09_collection); }
+
+void CanvasTitle::PreLoadBGM() {
+  Saves().LoadShared();
+  Add_PortingDev_Asset::Instance()->PreLoadBGM(CafeSave().selectMusic);
+}
+
+void CanvasTitle::InitOriginal() {
+  CreateNCMB();
+  versionText->SetText(fmt::format("Ver {}", kAppVersion));
+  if (KnowsServerTime() && enableEula) StartConnection({});
+}
+
+void CanvasTitle::ResetCanvasOrginal(bool) {
+  BindPanels({&canvasPanelMain, &canvasPanelLanguage, &canvasPanelKisyu, &canvasPanelSystem, &canvasPanelFade,
+              &canvasPanelEula, &canvasPanelConnecting, &canvasPanelNcmb});
+  canvasPanelFade.CanvasFastOn();
+  canvasPanelFade.fadeTime = kUncoverSeconds;
+  canvasPanelFade.CanvasOff();
+}
+
+CanvasTitle::Action CanvasTitle::GoTo(State state) {
+  return [this, state] { NextCanvasState(state); };
+}
+
+void CanvasTitle::CloseWindow(CanvasPanelList& panel) {
+  panel.CanvasOff();
+  NextCanvasState(State::TopIdle);
+}
+
+void CanvasTitle::MyUpdateProc(int state) {
+  const auto isIn = [state](State first) { return StateGroup(state) == StateGroup(static_cast<int>(first)); };
+  if (isIn(State::Top)) TopProc();
+  if (isIn(State::Language)) LanguageProc();
+  if (isIn(State::Transfer)) Kisyu();
+  if (isIn(State::Issued)) NcmbProc();
+  if (isIn(State::Start)) SceneEndProc();
+  if (canvasPanelSystem.isEnable()) SystemProc();
+}
+
+void CanvasTitle::TopProc() {
+  if (GetCanvasState<State>() == State::Top) {
+    NextCanvasState(State::TopIdle);
+    PlayTitleSe();
+    PreLoadBGM();
+  }
+  switch (buttonSelect) {
+    case kDeviceChange:
+      canvasPanelKisyu.CanvasOn();
+      ReturnToTransferWindow();
+      break;
+    case kPrivacyPolicy:
+      OpenPage(KivoA::Define::PrivacyPolicyURL());
+      break;
+    case kLanguage:
+      LanguageDataInit();
+      canvasPanelLanguage.CanvasOn();
+      NextCanvasState(State::Language);
+      break;
+    case kStart:
+      LoadNcmbDataCode();
+      if (ncmbDataCode->IsBackupTransferred()) canvasPanelNcmb.CanvasOn();
+      NextCanvasState(ncmbDataCode->IsBackupTransferred() ? State::Issued : State::Start);
+      break;
+    default:
+      return;
+  }
+  PlaySe(SeNames::se02_kettei);
+}
+
+// --- The language
+
+void CanvasTitle::LanguageDataInit() {
+  ScrollRectPlus& list = *scScrollListLanguageData;
+  list.SupportInit();
+  list.resetTopScrollPos();
+  list.callbacks = std::bind_front(&CanvasTitle::LanguageListCallBack, this);
+  LanguageListCallbackIndex = -1;
+
+  const auto& enabled = LocaleManager::Instance()->m_selfObject->m_languageEnables;
+  for (int language = 0; language <= static_cast<int>(eLocaleLanguage::FR); ++language) {
+    if (!enabled.at(language)) continue;
+    const int index = list.GetContentsCount();
+    Node& row = list.CreateContentsObject();
+    row.At<Label>("Text").SetText(eLocaleLanguageExtension::GetName(static_cast<eLocaleLanguage>(language)));
+    list.AddContentsList(index, row, {index, language});
+  }
+  textDateTimeButton = GetNode().Find<Label>("PanelWindowLanguage/ButtonD/Text");
+  if (textDateTimeButton) textDateTimeButton->GetNode().Parent()->SetActive(false);
+}
+
+void CanvasTitle::LanguageListCallBack(int index, const std::vector<int>& value) {
+  LanguageListCallbackIndex = index;
+  LanguageListCallbackValue = value;
+  PlaySe(SeNames::se02_kettei);
+}
+
+void CanvasTitle::RefreshDateTime() {
+  if (!textDateTimeButton) return;
+  textDateTimeButton->SetText(KnowsServerTime()
+                                  ? QbLib_System::ConvertToDateAndTimeString(QbLib_System::DateTimeBuildTime, false)
+                                  : "---/--/-- --:--");
+}
+
+void CanvasTitle::LanguageProc() {
+  NextCanvasState(State::LanguageIdle);
+  const auto* picked = scScrollListLanguageData->GetContentsCallBackValue(std::exchange(LanguageListCallbackIndex, -1));
+  if (buttonSelect == kClose) {
+    PlaySe(SeNames::se03_modori);
+    CloseWindow(canvasPanelLanguage);
+  } else if (picked && buttonSelect == kNoButton) {
+    LocaleManager& locale = *LocaleManager::Instance();
+    locale.SetLocaleLanguage(static_cast<eLocaleLanguage>(picked->at(1)), true, true);
+    locale.RefreshLocaleTextAll();
+    CloseWindow(canvasPanelLanguage);
+  }
+}
+
+// --- The road into the game
+
+void CanvasTitle::SceneEndProc() {
+  switch (GetCanvasState<State>()) {
+    case State::Start:
+      canvasPanelFade.CanvasOn();
+      canvasPanelFade.fadeTime = kCoverSeconds;
+      return NextCanvasState(State::StartCovering);
+    case State::StartCovering:
+      if (canvasPanelFade.Alpha() >= 1) NextCanvasState(State::Terms);
+      return;
+    case State::Terms:
+      QbLib_EulaSupport::Init();
+      if (QbLib_EulaSupport::IsAllAccepted() || !enableEula) return NextCanvasState(State::Connect);
+      canvasPanelEula.CanvasOn();
+      InitEULA();
+      PlaySe(SeNames::se04_popup);
+      return NextCanvasState(State::TermsOpen);
+    case State::TermsClosing:
+      if (canvasPanelEula.Alpha() <= kAsGoodAsClear) NextCanvasState(State::Connect);
+      return;
+    case State::Connect:
+      return KnowsServerTime() ? NextCanvasState(State::Ready) : BeginServerTimeCheck();
+    case State::Connecting:
+      return ProcConnectionDot();
+    case State::ConnectFailed:
+      NextCanvasState(State::ConnectFailedMessage);
+      return SetMessageInitialNetworkTimeError([this] { CloseWindow(canvasPanelFade); });
+    case State::Ready:
+      return NextCanvasState(State::Load);
+    case State::Load:
+      TitleScene::Instance()->StartChangeScene();
+      return NextCanvasState(State::Loading);
+    default:
+      return;
+  }
+}
+
+void CanvasTitle::InitEULA() {
+  Node& panel = *canvasPanelEula.goCanvas;
+  panel.At("ImageWindow/ButtonEULA/ImageUpdate").SetActive(QbLib_EulaSupport::isEulaUpdate());
+  panel.At("ImageWindow/ButtonPP/ImageUpdate").SetActive(QbLib_EulaSupport::isPrivacyPolicyUpdate());
+  canvasGroupEulaDisagreeMessagePanel = &panel.At<GroupAlpha>("ImageWindowDe");
+  canvasGroupEulaDisagreeMessagePanel->alpha = 0;
+  canvasGroupEulaDisagreeMessagePanel->GetNode().SetActive(true);
+}
+
+void CanvasTitle::PushButtonEULA(int index) {
+  // The buttons still take taps while their window fades out.
+  if (GetCanvasState<State>() != State::TermsOpen) return;
+  switch (index) {
+    case kDisagree:
+      canvasPanelFade.CanvasOff();
+      CloseWindow(canvasPanelEula);
+      break;
+    case kAgree:
+      canvasPanelEula.CanvasOff();
+      NextCanvasState(State::TermsClosing);
+      QbLib_EulaSupport::SaveAccepted();
+      break;
+    case kTermsPage:
+      OpenPage(KivoA::Define::TermsURL());
+      break;
+    case kPrivacyPage:
+      OpenPage(KivoA::Define::PrivacyPolicyURL());
+      break;
+    default:
+      return;
+  }
+  PlaySe(SeNames::se02_kettei);
+}
+
+void CanvasTitle::BeginServerTimeCheck() {
+  NextCanvasState(State::Connecting);
+  InitConnectionDot();
+  canvasPanelConnecting.CanvasOn();
+  const Node& window = canvasPanelConnecting.goCanvas->At("Window");
+  window.Child(0).At<Label>().SetText(SystemText(TextId::kSoundNotice));
+  window.Child(1).At<Label>().SetText(SystemText(TextId::kUnmuteAdvice));
+  StartRoutine(ConnectionRoutine());
+}
+
+Routine CanvasTitle::ConnectionRoutine() {
+  const auto status = std::make_shared<ConfigRequestStatus>(ConfigRequestStatus::Pending);
+  StartConnection([status](const ConfigResponse& response) {
+    *status = response.Succeeded() ? ConfigRequestStatus::Success : ConfigRequestStatus::Failed;
+  });
+  double elapsed = 0;
+  while (*status != ConfigRequestStatus::Failed &&
+         (*status == ConfigRequestStatus::Pending || elapsed < kShortestConnection)) {
+    co_await NextFrame();
+    elapsed += Time::Delta();
+  }
+  canvasPanelConnecting.CanvasOff();
+  NextCanvasState(*status == ConfigRequestStatus::Success ? State::Ready : State::ConnectFailed);
+}
+
+}  // namespace Qb::Kivo
