@@ -42,7 +42,8 @@ void BuildMain(CanvasTitle& screen, Node& panel) {
                                              place::Bottom({560, 150}, {0, 176}).WithPivot({0.5f, 0.5f})));
   start.At<Label>("Text").SetFontSize(66);
   auto& breath = start.Add<TweenPlayer>();
-  breath.Define("Breathe", {.tracks = {{TweenTrack::Property::Scale, Eased({{0, 1}, {1, 1.04f}, {2, 1}})}}, .loop = true});
+  breath.Define("Breathe",
+                {.tracks = {{TweenTrack::Property::Scale, Eased({{0, 1}, {1, 1.04f}, {2, 1}})}}, .loop = true});
   breath.playOnEnable = "Breathe";
 
   Node& row = AddRow(panel, "PanelButtons", place::BottomBand(84, 50), {.spacing = 18});
@@ -50,7 +51,8 @@ void BuildMain(CanvasTitle& screen, Node& panel) {
   Pushes(kLanguage, theme::IconTextButton(row, "ButtonLanguage", "icon_globe", "Language", {}, small));
   Pushes(kDeviceChange, theme::Button(row, "ButtonKisyu", TextId::kModelChange, {}, theme::Plain, small));
   Pushes(kPrivacyPolicy, theme::Button(row, "ButtonPP", TextId::kPrivacyPolicy, {}, theme::Plain, small));
-  Node& version = theme::Pill(panel, "Version", place::TopRight({200, 52}, {-24, -24}), theme::kCream.WithAlpha(0.8f)).GetNode();
+  Node& version =
+      theme::Pill(panel, "Version", place::TopRight({200, 52}, {-24, -24}), theme::kCream.WithAlpha(0.8f)).GetNode();
   screen.versionText = &theme::Text(version, "Text", place::Fill(), {}, theme::Style(30));
 }
 
@@ -84,7 +86,8 @@ void BuildTransferSteps(Node& panel) {
 void BuildCodeInput(Node& panel) {
   Node& window = theme::Window(panel, "InputWindow", {.width = 960});
   AddLines(window, "PanelText", theme::kBody);
-  for (const char* name : {"PanelInput1", "PanelInput2"}) theme::Field(Line(window, name), "InputField", place::Size(780, 120));
+  for (const char* name : {"PanelInput1", "PanelInput2"})
+    theme::Field(Line(window, name), "InputField", place::Size(780, 120));
   AddWideButton(window, "PanelButton1", kFirst, theme::Primary);
   AddClose(window);
 }
@@ -94,7 +97,8 @@ void BuildMessage(Node& panel) {
   Node& window = theme::MessageWindow(panel, "ImageWindow");
   const TextStyle style = theme::OneLine(theme::kBody);
   theme::Text(AddBox(window, "PanelText1", place::Size(0, 0)), "Text", place::Fill(), {}, style);
-  theme::Text(theme::Well(window, "PanelTextWaku", place::Size(760, 240)).GetNode(), "Text", place::Fill(16), {}, style);
+  theme::Text(theme::Well(window, "PanelTextWaku", place::Size(760, 240)).GetNode(), "Text", place::Fill(16), {},
+              style);
   theme::Field(Line(Line(window, "PanelInput"), "ImageInputWindow"), "InputField", place::Size(640, 120));
   theme::Text(AddBox(window, "PanelText2", place::Size(0, 0)), "Text", place::Fill(), {}, style);
 
@@ -135,7 +139,8 @@ void BuildConnecting(CanvasTitle& screen, Node& panel) {
   Node& label = theme::Text(panel, "TextConnecting", place::Center({0, 70}, {0, -360}), TextId::kConnecting,
                             theme::OneLine(theme::kBody), Axes::Width)
                     .GetNode();
-  screen.connectionDotText = &theme::Text(label, "TextDots", place::Right({80, 70}, {84, 0}), {}, theme::Left(theme::kBody));
+  screen.connectionDotText =
+      &theme::Text(label, "TextDots", place::Right({80, 70}, {84, 0}), {}, theme::Left(theme::kBody));
 }
 
 }  // namespace

@@ -72,8 +72,7 @@ void CanvasSystem::ShowInvitation(Node& window, const Contents& contents) {
   auto& note = window.At<Label>("PanelTextWaku/Text1");
   price.GetNode().SetActive(contents.secondTextIsNumber);
   note.GetNode().SetActive(!contents.secondTextIsNumber);
-  contents.secondTextIsNumber ? price.SetText(contents.secondText)
-                              : SetFramedText(note, contents.secondText);
+  contents.secondTextIsNumber ? price.SetText(contents.secondText) : SetFramedText(note, contents.secondText);
   if (!contents.photo) return;
 
   auto& image = window.At<Image>("ImageEtc");

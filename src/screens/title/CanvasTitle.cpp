@@ -27,7 +27,9 @@ void OpenPage(const std::string& address) { platform::Platform::Get().OpenUrl(ad
 
 }  // namespace
 
-void CanvasTitle::StartConnection(FetchCallback callback) { AdConfigManager::Ensure().UpdateDateTime(std::move(callback)); }
+void CanvasTitle::StartConnection(FetchCallback callback) {
+  AdConfigManager::Ensure().UpdateDateTime(std::move(callback));
+}
 void CanvasTitle::AddAdConfigManager() { AdConfigManager::Ensure(); }
 void CanvasTitle::PlayTitleSe() { PlaySe(SeNames::se10_title); }
 void CanvasTitle::PlayLogoSE() { PlaySe(SeNames::se09_collection); }

@@ -80,19 +80,25 @@ void CanvasTitle::SetMessageInitialNetworkTimeError(Action action) {
   InitSystemPanel(WindowTextNoFade, {Marked(TextId::kFirstStartNetworkError)}, action, action);
 }
 
-void CanvasTitle::SetSystemPanelNetworkError(Action action) { SystemPanelTextSet(TextId::kNetworkError, action, action); }
+void CanvasTitle::SetSystemPanelNetworkError(Action action) {
+  SystemPanelTextSet(TextId::kNetworkError, action, action);
+}
 
 void CanvasTitle::SetSystemPanelCreateCodeOK(const std::string& code, Action action) {
   SystemPanelTextInputReadOnly(TextId::kEnterCodeOnNewDevice, code, action, action);
 }
 
-void CanvasTitle::SetSystemPanelRestoreOK(Action action) { SystemPanelTextSet(TextId::kTransferComplete, action, action); }
+void CanvasTitle::SetSystemPanelRestoreOK(Action action) {
+  SystemPanelTextSet(TextId::kTransferComplete, action, action);
+}
 
 void CanvasTitle::SetSystemPanelVersionError(Action action) {
   SystemPanelTextSet(TextId::kTransferVersionError, action, action);
 }
 
-void CanvasTitle::SetSystemPanelCodeNone(Action action) { SystemPanelTextSet(TextId::kTransferInputError, action, action); }
+void CanvasTitle::SetSystemPanelCodeNone(Action action) {
+  SystemPanelTextSet(TextId::kTransferInputError, action, action);
+}
 
 void CanvasTitle::SetSystemPanelCreateCodeSelect(Action no, Action yes) {
   SystemPanelTextSelect(TextId::kIssueCodeQuestion, no, yes);
@@ -102,8 +108,8 @@ void CanvasTitle::SetSystemPanelInputCode(Action no, Action yes) { SystemPanelTe
 
 void CanvasTitle::SetSystemPaneliCoudBackupSelect(const std::string& daytime, int pointNomal, int pointSP, Action no,
                                                   Action yes) {
-  SystemPanelWakuTextSelect(TextId::kBackUpQuestion, TextId::kNone, TextId::kBackUpWarning, daytime, pointNomal, pointSP,
-                            no, yes);
+  SystemPanelWakuTextSelect(TextId::kBackUpQuestion, TextId::kNone, TextId::kBackUpWarning, daytime, pointNomal,
+                            pointSP, no, yes);
 }
 
 void CanvasTitle::SetSystemPaneliCoudBackupOK(Action action) { SystemPanelTextSet(TextId::kBackedUp, action, action); }

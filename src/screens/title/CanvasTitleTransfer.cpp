@@ -7,6 +7,7 @@
 #include "framework/save/FilePathUtil.h"
 #include "game/cafe/CafeData.h"
 #include "online/transfer/GameFiles.h"
+#include "online/transfer/Util.h"
 #include "screens/base/Shorthands.h"
 #include "screens/title/CanvasTitle.h"
 
@@ -15,24 +16,20 @@ namespace {
 
 using QbLib::DataTransfer::StoreData;
 using QbLib::DataTransfer::TransferState;
+using QbLib::DataTransfer::Util::IsValidPassword;
 
 constexpr float kTimeOutSeconds = 60;
 constexpr int kHoldingHours = 24;
 
-DateTime UtcNow() { return DateTime::FromUnixMillis(Util::currentTimeMillisLocalMachineTime()); }
+DateTime UtcNow() { return DateTime::FromUnixMillis(QbLib::DataTransfer::Util::currentTimeMillisLocalMachineTime()); }
 int CodeUnits(const std::string& text) { return icu::UnicodeString::fromUTF8(text).length(); }
 
-bool IsPassword(const std::string& text) {
-  constexpr int kShortest = 4, kLongest = 16;
-  return CodeUnits(text) >= kShortest && CodeUnits(text) <= kLongest;
-}
-
 bool IsPasswordTwice(const std::string& password, const std::string& again) {
-  return IsPassword(password) && again == password;
+  return IsValidPassword(password) && again == password;
 }
 
 bool IsCodeAndPassword(const std::string& code, const std::string& password) {
-  return CodeUnits(code) == TransferState::TransferCodeLength && IsPassword(password);
+  return CodeUnits(code) == TransferState::TransferCodeLength && IsValidPassword(password);
 }
 
 }  // namespace
@@ -46,7 +43,7 @@ void CanvasTitle::CreateNCMB() {
 void CanvasTitle::InitNCMBSetting(FireStoreManager& manager, bool isAllFiles) {
   auto files = TransferredFiles();
   if (isAllFiles) files.emplace_back(TransferState::SaveFileName);
-  manager.SetRootFolderPath(FilePathUtil::GetPrivateRoot());
+  manager.SetRootFolderPath(QbLib::DataTransfer::FilePathUtil::GetPrivateRoot());
   manager.SetFileList(std::move(files));
   manager.SetTimeOutTime(kTimeOutSeconds);
   manager.SetHoldingTime(kHoldingHours);
@@ -91,7 +88,8 @@ void CanvasTitle::InitKisyuHenPanel() {
   LoadNcmbDataCode();
   canvasPanelKisyu.goCanvas->At("ImageWindow").SetActive(true);
   canvasPanelKisyu.goCanvas->At("InputWindow").SetActive(false);
-  FillTransferWindow(canvasPanelKisyu, ncmbDataCode->IsBackupTransferred() ? TextId::kDeleteCode : TextId::kSendGameData,
+  FillTransferWindow(canvasPanelKisyu,
+                     ncmbDataCode->IsBackupTransferred() ? TextId::kDeleteCode : TextId::kSendGameData,
                      TextId::kReceiveGameData);
 }
 
@@ -278,7 +276,7 @@ void CanvasTitle::NcmbProc() {
 }
 
 void CanvasTitle::BeginNewGame() {
-  if (!StoreData::Restore(FilePathUtil::GetPrivateRoot(), SealInitializePack())) {
+  if (!StoreData::Restore(QbLib::DataTransfer::FilePathUtil::GetPrivateRoot(), SealInitializePack())) {
     return SetSystemPanelNetworkError(GoTo(State::IssuedIdle));
   }
   ncmbDataCode = std::make_shared<TransferState>();
