@@ -1,0 +1,32 @@
+// A photo that a screen is waiting for. The screen asks for it from its own state
+// handler, so one that arrives after the player has moved on starts nothing.
+#pragma once
+
+#include <memory>
+
+namespace Qb::Kivo {
+
+class CameraCaptureSupport;
+class PhotoData;
+
+class PendingPhoto {
+ public:
+  enum class Status { Idle, Waiting, Ready, GivenUp };
+
+  // Each replaces the request before it. Shoot takes the whole café as it stands now.
+  void Shoot(const CameraCaptureSupport& rig);
+  void Request(std::shared_ptr<PhotoData> photo);
+  void Cancel() { arrival.reset(); }
+  bool IsPending() const { return arrival != nullptr; }
+
+  // One frame of rendering. It reports Ready, with the photo in `photo`, or GivenUp once, and is idle from then on.
+  Status Step(std::shared_ptr<PhotoData>& photo);
+
+ private:
+  auto Expect();
+
+  std::shared_ptr<std::shared_ptr<PhotoData>> arrival;
+  int frames = 0;
+};
+
+}  // namespace Qb::Kivo
