@@ -55,7 +55,7 @@ class Nginx {
 
   std::filesystem::path Root() const { return folder / "www"; }
   std::string Url(std::string_view path = "") const { return fmt::format("http://127.0.0.1:{}{}", port, path); }
-  // One line a request: method, target, Authorization header.
+  // One line a request: method, target, Authorization header and, if it was proxied, the body.
   std::string Requests() const { return ReadText(folder / "access.log"); }
 
  private:
@@ -64,7 +64,7 @@ class Nginx {
     WriteText(folder / "nginx.conf", fmt::format(R"(
       daemon off; master_process off; pid nginx.pid; events {{}}
       http {{
-        log_format plain escape=none '$request_method $request_uri $http_authorization';
+        log_format plain escape=none '$request_method $request_uri $http_authorization $request_body';
         access_log access.log plain;
         client_body_temp_path body; proxy_temp_path body; fastcgi_temp_path body; uwsgi_temp_path body;
         scgi_temp_path body;

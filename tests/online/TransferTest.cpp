@@ -1,0 +1,241 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Random.h"
+#include "online/transfer/FireStoreManager.h"
+#include "support/EngineTest.h"
+#include "support/Loopback.h"
+
+namespace QbLib::DataTransfer {
+namespace {
+
+namespace fs = std::filesystem;
+using Created = FireStoreManager::CreateCodeResult;
+using Received = FireStoreManager::SendCodeResult;
+using Canceled = FireStoreManager::CancelCodeResult;
+using nlohmann::json;
+using platform::FileOperation;
+using support::ReadText;
+using support::WriteText;
+
+class TransferTest : public support::EngineTest {
+ protected:
+  TransferTest() { Become("a"); }
+
+  // Starts on that device, whose one save holds its name until something is received.
+  void Become(const std::string& name) {
+    options.folders.data = folder / name;
+    ++seed;
+    Restart();
+    if (!platform::FileExists(DataFile("save"))) WriteText(DataFile("save"), name);
+    manager = FireStoreManager::Instance();
+    manager->SetRootFolderPath(options.folders.data.string() + "/");
+    manager->SetFileList({"save"});
+    manager->SetTimeOutTime(60);
+    manager->SetHoldingTime(24);
+    manager->SetDataStoreDataVersion(13);
+    state = std::make_shared<TransferState>();
+    state->Load();
+  }
+
+  void UseStore(std::string place) {
+    options.settings.transfer.store = std::move(place);
+    Become(options.folders.data.filename());
+  }
+
+  template <class Result>
+  Result Await(auto start) {
+    std::optional<Result> result;
+    start([&](Result given, auto...) { EXPECT_FALSE(std::exchange(result, given)); });
+    EXPECT_TRUE(StepUntil([&] { return result.has_value(); }, 61));
+    return result.value();
+  }
+  Created Offer(std::string password = "abcd") {
+    return Await<Created>([&](auto done) { manager->CreateCode(state, password, now, done); });
+  }
+  Received Receive(std::string code, std::string password = "abcd") {
+    return Await<Received>([&](auto done) { manager->SendCode(code, password, now, done); });
+  }
+  Canceled Withdraw() {
+    return Await<Canceled>([&](auto done) { manager->CancelCode(state, now, done); });
+  }
+
+  fs::path DocumentFile(const std::string& code) const { return storeFolder / "DataTransfer" / (code + ".json"); }
+  json Document(const std::string& code) const { return json::parse(ReadText(DocumentFile(code))); }
+  std::string StateFile() const { return ReadText(DataFile("datacode.sav")); }
+
+  fs::path storeFolder = options.folders.store;
+  DateTime now = {DateTime::FromUnixMillis(support::kStartTimeMs).Ticks + 1};  // needs all 64 bits
+  FireStoreManager* manager = nullptr;
+  FireStoreManager::State state;
+};
+
+// The main road, through a folder and through a server that makes no collections by itself.
+class StoreKindTest : public TransferTest, public testing::WithParamInterface<bool> {
+ protected:
+  StoreKindTest() {
+    if (!GetParam()) return;
+    server.emplace("location / { dav_methods PUT MKCOL; create_full_put_path off; }");
+    storeFolder = server->Root();
+    UseStore(server->Url("/"));
+  }
+
+  std::optional<support::Nginx> server;
+};
+
+TEST_P(StoreKindTest, SavesTravelOnceToWhoeverKnowsCodeAndPassword) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode, senderState = StateFile();
+  EXPECT_EQ(senderState.substr(8, 16), code);
+  json document = Document(code);
+  EXPECT_EQ(document["time"].get<int64_t>(), now.Ticks);
+  EXPECT_EQ(document["version"], 13);
+  EXPECT_EQ(document["generateCount"], 0);
+  EXPECT_THAT(document["type"], testing::StartsWith("R_And_"));
+  EXPECT_THAT(document["password"], testing::Not(testing::HasSubstr("abcd")));
+
+  Become("b");
+  EXPECT_EQ(Receive(code, "ABCD"), Received::AuthenticationFailed);
+  EXPECT_EQ(Receive(std::string(16, 'A')), Received::CodeNone);
+  EXPECT_EQ(ReadText(DataFile("save")), "b");
+  ASSERT_EQ(Receive(code), Received::Success);
+  EXPECT_EQ(ReadText(DataFile("save")), "a");
+  EXPECT_EQ(StateFile().substr(24, 24), senderState.substr(24, 24));
+
+  manager->GetNode().Destroy();
+  Become("c");  // closing the game at once must not lose the receipt either
+  document = Document(code);
+  EXPECT_EQ(document["data"], "");
+  EXPECT_EQ(document["delFlag"], true);
+  EXPECT_THAT(document["type"], testing::HasSubstr("/R_And_"));
+  EXPECT_EQ(Receive(code), Received::CodeNone);
+
+  Become("a");
+  EXPECT_EQ(Withdraw(), Canceled::CodeNone);
+  ASSERT_EQ(Offer(), Created::Success);
+  EXPECT_NE(state->TransferCode, code);
+}
+
+TEST_P(StoreKindTest, AWithdrawnCodeCanBeOfferedAgainWithANewPassword) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode;
+  const json first = Document(code);
+  ASSERT_EQ(Withdraw(), Canceled::Success);
+  EXPECT_EQ(Document(code)["data"], "cancel");
+  EXPECT_EQ(StateFile()[48], 1);
+  EXPECT_EQ(Receive(code), Received::CodeNone);
+
+  now.Ticks += 1'000'000'000;
+  ASSERT_EQ(Offer("すずめのパスワードは十六文字まで"), Created::Success);
+  EXPECT_EQ(state->TransferCode, code);
+  EXPECT_EQ(StateFile()[48], 0);
+  EXPECT_EQ(Document(code)["generateCount"], 1);
+  EXPECT_EQ(Document(code)["createDate"], first["createDate"]);
+  EXPECT_EQ(Receive(code), Received::AuthenticationFailed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transfer, StoreKindTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WebDav" : "Folder"; });
+
+TEST_F(TransferTest, ADocumentIsRefusedForEachOfItsReasons) {
+  constexpr int64_t kDay = 24 * 36'000'000'000;
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode;
+  const json offered = Document(code);
+  const std::pair<json, Received> cases[] = {
+      {{{"banFlag", true}}, Received::CodeNone},
+      {{{"time", now.Ticks - kDay - 1}}, Received::CodeNone},
+      {{{"version", 14}}, Received::VersionError},
+      {{{"data", "AAAA"}}, Received::DataError},
+      {{{"password", "abcd"}}, Received::AuthenticationFailed},
+      {{{"delFlag", "no"}}, Received::NetworkError},
+      {{{"time", now.Ticks - kDay}, {"version", 12}}, Received::Success},
+  };
+  Become("b");
+  for (const auto& [change, expected] : cases) {
+    EXPECT_EQ(ReadText(DataFile("save")), "b");
+    json document = offered;
+    document.update(change);
+    WriteText(DocumentFile(code), document.dump());
+    EXPECT_EQ(Receive(code), expected) << change;
+  }
+}
+
+TEST_F(TransferTest, BadInputAndAStoreThatCannotBeReadAreToldApart) {
+  WriteText(folder / "not a folder", "");
+  UseStore(folder / "not a folder");
+  const std::string before = StateFile();
+  for (const char* password : {"abc", "abcdefghijklmnopq", "🐦🐦🐦🐦🐦🐦🐦🐦a"}) {
+    EXPECT_EQ(Offer(password), Created::InvalidPassword);
+    EXPECT_EQ(Receive("../../aaaaaaaaaa", password), Received::InvalidPassword);
+  }
+  for (const char* code : {"../../aaaaaaaaaa", "abcdefghjklmnpqr", ""}) EXPECT_EQ(Receive(code), Received::CodeNone);
+  EXPECT_EQ(Receive(state->TransferCode), Received::NetworkError);
+  EXPECT_EQ(Offer(), Created::ReuseFindError);
+  EXPECT_EQ(Withdraw(), Canceled::NetworkError);
+  EXPECT_EQ(StateFile(), before);
+}
+
+TEST_F(TransferTest, SomeoneElsesDocumentIsNeverOverwritten) {
+  const std::string before = StateFile();
+  const engine::Random start = engine::Random::Global();
+  std::array<std::string, 3> candidates;
+  for (std::string& code : candidates) WriteText(DocumentFile(code = TransferState::GenerateTransferCode()), "{}");
+  const auto offerAgain = [&] {
+    engine::Random::Global() = start;
+    state->Load();
+    return Offer();
+  };
+  EXPECT_EQ(offerAgain(), Created::NewTransferCodeCreationFailed);
+  fs::remove(DocumentFile(candidates[2]));
+  {
+    const platform::FileFault fault(FileOperation::Read, candidates[0] + ".json");
+    EXPECT_EQ(offerAgain(), Created::NewTransferCodeCreationFailed);
+  }
+  EXPECT_EQ(StateFile(), before);
+  EXPECT_EQ(offerAgain(), Created::Success);
+  EXPECT_EQ(state->TransferCode, candidates[2]);
+}
+
+TEST_F(TransferTest, AnOfferThatFailsLeavesTheDeviceAndTheStoreAsTheyWere) {
+  for (const bool reuse : {false, true}) {
+    if (reuse) {
+      ASSERT_TRUE(Offer() == Created::Success && Withdraw() == Canceled::Success);
+    }
+    const std::string before = StateFile(), code = state->TransferCode, document = ReadText(DocumentFile(code));
+    const platform::FileFault::Filter faults[] = {
+        [](FileOperation operation, const fs::path& path) {
+          return operation == FileOperation::Read && path.filename() == "save";
+        },
+        [](FileOperation operation, const fs::path& path) {
+          return operation == FileOperation::Write && path.extension() == ".json";
+        },
+        [](FileOperation operation, const fs::path& path) {
+          return operation == FileOperation::Write && path.extension() == ".sav";
+        }};
+    for (const auto& fails : faults) {
+      const platform::FileFault fault(fails);
+      EXPECT_EQ(Offer(), Created::UploadError);
+      EXPECT_EQ(StateFile(), before);
+      EXPECT_EQ(ReadText(DocumentFile(code)), document);
+      state->Load();
+    }
+  }
+}
+
+TEST_F(TransferTest, AnUnansweredUploadStaysIssuedAndOnlyTheNewestCallReports) {
+  const support::SilentServer silent;
+  const support::Nginx server(
+      fmt::format("location / {{ if ($request_method = PUT) {{ proxy_pass {}; }} }}", silent.Url()));
+  storeFolder = server.Root();
+  UseStore(server.Url());
+  WriteText(DocumentFile(state->TransferCode), "{}");
+  manager->CreateCode(state, "abcd", now, [](Created) { FAIL(); });
+  EXPECT_EQ(Offer(), Created::UploadError);
+  state->Load();
+  EXPECT_TRUE(state->IsBackupTransferred());
+}
+
+}  // namespace
+}  // namespace QbLib::DataTransfer
