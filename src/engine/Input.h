@@ -5,6 +5,7 @@
 #include <deque>
 #include <glm/vec2.hpp>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/Events.h"

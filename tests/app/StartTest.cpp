@@ -33,7 +33,9 @@ TEST_F(StartTest, AMissingBundleIsNamedAndEndsTheGameWithAFailure) {
   const fs::path baked = options.folders.bundles;
   for (const std::string& missing : {GetAssetBundleFileName(LABEL_TEXTURE), std::string(kInterfaceBundle)}) {
     options.folders.bundles = folder / ("without-" + missing);
-    fs::copy(baked, options.folders.bundles, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::create_directory(options.folders.bundles);
+    for (const auto& file : fs::directory_iterator(baked))
+      fs::create_symlink(file, options.folders.bundles / file.path().filename());
     fs::remove(options.folders.bundles / missing);
     testing::internal::CaptureStderr();
     Launch();
