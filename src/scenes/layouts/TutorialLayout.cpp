@@ -181,7 +181,7 @@ Node& BuildMessage(Node& panel) {
   AddPicture(window, "ImageEtc", place::Size(0, 0));
   theme::Text(window, "Text2", place::Size(600, 0));
 
-  Node& next = IgnoreLayout(AddBox(window, "ImageNext", place::Bottom({60, 60}, {0, 22})));
+  Node& next = IgnoreLayout(AddImage(window, "ImageNext", place::Bottom({60, 60}, {0, 22}), {}, kClear).GetNode());
   Bob(theme::Icon(next, "Arrow", place::Center({60, 60}), "icon_down", theme::kOrange).GetNode(), 10);
   IgnoreLayout(theme::Badge(
       window, "ResumeHint", place::Bottom({960, 72}, {0, -104}),
