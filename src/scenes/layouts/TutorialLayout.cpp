@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kPictureCount = 7;
 constexpr float kEaseSeconds = 0.2f;
+constexpr Color kOutsideSpotlight = Color::Hex(0x12343B, 0.4f);
 
 void Ease(GroupAlpha& group, bool shown) {
   const float step = static_cast<float>(Time::UnscaledDelta()) / kEaseSeconds;
@@ -135,7 +136,7 @@ void BuildMask(Node& panel, CanvasAdvice& advice) {
   panel.At<GroupAlpha>().takesTaps = false;
   Node& spotlight = AddGroup(panel, "MaskSet", place::Size(0, 0));
   constexpr Border kSlices{Spotlight::kBorder, Spotlight::kBorder, Spotlight::kBorder, Spotlight::kBorder};
-  Node& hole = AddImage(spotlight, "Hole", place::Size(200, 200), theme::Art("spotlight_hole", kSlices), theme::kShade)
+  Node& hole = AddImage(spotlight, "Hole", place::Size(200, 200), theme::Art("spotlight_hole", kSlices), kOutsideSpotlight)
                    .GetNode();
 
   // The shade goes on from each side of the hole, far enough to cover the screen wherever the hole is.
@@ -144,7 +145,7 @@ void BuildMask(Node& panel, CanvasAdvice& advice) {
                          {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {2 * kFar, kFar}},
                          {{0, 0}, {0, 1}, {1, 0.5f}, {0, 0}, {kFar, 0}},
                          {{1, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {kFar, 0}}};
-  for (const Place& side : sides) AddImage(hole, "Shade", side, {}, theme::kShade);
+  for (const Place& side : sides) AddImage(hole, "Shade", side, {}, kOutsideSpotlight);
   AddImage(hole, "Ring", place::Fill(), theme::Art("spotlight_ring", kSlices));
   Node& pointer = AddBox(hole, "Pointer", place::Size(0, 0));
   Bob(AddPicture(pointer, "Arrow", place::Bottom({130, 146}), theme::Art("spotlight_arrow")).GetNode(), 36);
