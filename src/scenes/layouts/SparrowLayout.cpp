@@ -60,7 +60,9 @@ Node& BuildNameWindow(Node& panel) {
   field.GetNode().Add<InputFieldController>();
   Node& ok = theme::Button(window, "ButtonOK", theme::Caption::Ok, {eButtonUniqueType::Etc_L5, 1}, theme::Primary);
   field.onEndEdit.Add([&ok](const std::string&) {
-    const auto isEnter = [](const TextEvent& event) { return event.kind == TextEvent::Kind::Key && event.key == EditKey::Enter; };
+    const auto isEnter = [](const TextEvent& event) {
+      return event.kind == TextEvent::Kind::Key && event.key == EditKey::Enter;
+    };
     if (std::ranges::any_of(Input::Get().TextEvents(), isEnter)) ok.At<ButtonEtcAnimation>().ButtonProc();
   });
   return window;

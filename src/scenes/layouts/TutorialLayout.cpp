@@ -136,8 +136,9 @@ void BuildMask(Node& panel, CanvasAdvice& advice) {
   panel.At<GroupAlpha>().takesTaps = false;
   Node& spotlight = AddGroup(panel, "MaskSet", place::Size(0, 0));
   constexpr Border kSlices{Spotlight::kBorder, Spotlight::kBorder, Spotlight::kBorder, Spotlight::kBorder};
-  Node& hole = AddImage(spotlight, "Hole", place::Size(200, 200), theme::Art("spotlight_hole", kSlices), kOutsideSpotlight)
-                   .GetNode();
+  Node& hole =
+      AddImage(spotlight, "Hole", place::Size(200, 200), theme::Art("spotlight_hole", kSlices), kOutsideSpotlight)
+          .GetNode();
 
   // The shade goes on from each side of the hole, far enough to cover the screen wherever the hole is.
   constexpr float kFar = 4000;

@@ -43,7 +43,9 @@ void CanvasAdvice::OnCreate() {
 
 bool CanvasAdvice::AdviceChecker() {
   controller->eventProc();
-  return controller->isEventActive() && !controller->isEventWaiting();
+  // A wait can end before its row looks at it. The screens would filter nothing in between, and a stray tap could open
+  // one that the tutorial never lets the player leave.
+  return controller->isEventActive() && (!controller->isEventWaiting() || isTutorialWaitingEnd());
 }
 
 void CanvasAdvice::StartTutorial() { controller->StartTutorial(); }
