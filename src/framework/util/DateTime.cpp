@@ -1,6 +1,7 @@
 #include "framework/util/DateTime.h"
 
 #include <fmt/format.h>
+#include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/smpdtfmt.h>
 
@@ -24,7 +25,15 @@ DateTime FromMoment(Moment moment) { return DateTime::FromUnixMillis(moment.time
 
 icu::Locale ToLocale(std::string_view culture) { return icu::Locale::createCanonical(std::string(culture).c_str()); }
 
+icu::UnicodeString MonthDayPattern(const icu::Locale& locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::DateTimePatternGenerator> patterns(
+      icu::DateTimePatternGenerator::createInstance(locale, status));
+  return U_SUCCESS(status) ? patterns->getBestPattern(u"MMMMd", status) : icu::UnicodeString();
+}
+
 icu::UnicodeString PatternOf(DateStyle style, const icu::Locale& locale) {
+  if (style == DateStyle::MonthDay) return MonthDayPattern(locale);
   using icu::DateFormat;
   const auto time = style == DateStyle::ShortDate            ? DateFormat::kNone
                     : style == DateStyle::ShortDateShortTime ? DateFormat::kShort

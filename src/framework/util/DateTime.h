@@ -46,7 +46,7 @@ struct DateTime {
   auto operator<=>(const DateTime&) const = default;
 };
 
-enum class DateStyle { ShortDate, ShortDateShortTime, ShortDateLongTime };
+enum class DateStyle { ShortDate, ShortDateShortTime, ShortDateLongTime, MonthDay };
 
 // `culture` is a locale name such as "ja-JP". Years are always written in full.
 std::string FormatDateTime(DateTime moment, DateStyle style, std::string_view culture);

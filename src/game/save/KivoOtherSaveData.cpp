@@ -160,6 +160,14 @@ void KivoOtherSaveData::InitTagData() {
 
 void KivoOtherSaveData::AddTagAddCount() { AddWithin(system[TagAddCount], 1, kTagAddMax); }
 
+void KivoOtherSaveData::SetTagUName(int i, std::string_view name) {
+  tagData.at(i).UName = Util::CutToBytes(name, Tag::UNAME_STRING_SIZE - sizeof(uint16_t));
+}
+
+void KivoOtherSaveData::SetGuestUName(int bird, std::string_view name) {
+  guestData.at(bird).UName = Util::CutToBytes(name, Guest::UNAME_STRING_SIZE - sizeof(uint16_t));
+}
+
 std::string KivoOtherSaveData::GetTagUName(int i) const {
   const std::string& name = tagData.at(i).UName;
   return Util::IsNullOrWhiteSpace(name) ? DefineString::GetTagName() : name;

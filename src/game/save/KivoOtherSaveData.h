@@ -137,16 +137,16 @@ class KivoOtherSaveData {
   void AdviceFlagOff(int i);
   bool AdviceFlagEnableCheck(int i) const;
 
-  // --- Tags and names. A blank name reads as the default one in the current language.
+  // --- Tags and names. A blank name reads as the default one in the current language; a long one is cut to its slot.
 
   void InitTagData();
   int GetTagOpenCount() const { return tagDataUseSize + system[TagAddCount]; }
   int GetTagMaxAddCount() const { return tagDataSize - GetTagOpenCount(); }
   void AddTagAddCount();
   std::string GetTagUName(int i) const;
-  void SetTagUName(int i, std::string name) { tagData.at(i).UName = std::move(name); }
+  void SetTagUName(int i, std::string_view name);
   std::string GetGuestUName(int bird) const;
-  void SetGuestUName(int bird, std::string name) { guestData.at(bird).UName = std::move(name); }
+  void SetGuestUName(int bird, std::string_view name);
 
   // --- Single slots
 

@@ -39,6 +39,7 @@ class CanvasAlbum : public CanvasPaged {
   enum InfoButton { kDelete = 0, kMove = 1, kTag = 2, kShare = 3, kBestShot = 4 };  // in Etc_L3
 
   static constexpr int kBestShots = -1;  // the filter that is not a tag
+  static constexpr char kBestShotTitle[] = "Best Shot";  // in every language
   static constexpr int kTagColorCount = 10;
   static constexpr int kTagEditOk = 20;  // in Etc_L5; the colours are the values below it
 
@@ -81,8 +82,10 @@ class CanvasAlbum : public CanvasPaged {
   static constexpr int kNone = -1;
 
   State Now() const { return GetCanvasState<State>(); }
-  // Moves a window's entering and returning states on to `idle`, and tells whether it did.
-  bool Enter(State idle);
+  // Moves a window's entering and returning states on to `idle`.
+  void Enter(State idle);
+  // Polls Back and plays its sound. Any press of its group outweighs a row that was tapped in the same frame.
+  bool TakeBack();
 
   // --- The lists of albums
   void TopProc();
@@ -112,6 +115,7 @@ class CanvasAlbum : public CanvasPaged {
 
   // --- Reordering
   bool IsItem(int itemIndex) const { return itemIndex >= 0 && itemIndex < std::ssize(photoSelectDataList); }
+  void ForgetLongPress();
   bool PhotoMoveLongPressCheck(int selectIndex);
   void PhotoMoveStart(int selectIndex);
   void DragProc();
@@ -120,6 +124,7 @@ class CanvasAlbum : public CanvasPaged {
   void PhotoMoveEnd();
 
   // --- One photo
+  void OpenInfo(int itemIndex);
   void SubInfoProc();
   void OnInfoButton(int button);
   void SubAlbumSelectProc();

@@ -137,15 +137,18 @@ void ScrollPageSupport::ReadPointer() {
 }
 
 int ScrollPageSupport::AutoScrollProc() {
-  if (autoScrollStop) return kNoTurn;
   ReadPointer();
   isDrag = false;
+  pressTravel = Vec2(0);
   if (!press.Sample()) return kNoTurn;
   const KeyState pointer = Input::Get().Pointer();
   if (pointer.down) {
     startPositionX = canvasMousePosX;
     startPositionY = canvasMousePosY;
   }
+  // A grid that does not slide still has to tell a swipe from a tap.
+  pressTravel = {canvasMousePosX - startPositionX, canvasMousePosY - startPositionY};
+  if (autoScrollStop) return kNoTurn;
   if (pointer.held) {
     endPositionX = canvasMousePosX;
     endPositionY = canvasMousePosY;
@@ -171,6 +174,7 @@ void ScrollPageSupport::AutoScrollMoveProc(bool quick) {
 
 void ScrollPageSupport::AutoScrollReset() {
   autoScrollMoveX = autoScrollMoveY = 0;
+  pressTravel = Vec2(0);
   isDrag = false;
   press.Forget();
   AutoScrollMoveProc(true);
@@ -207,7 +211,7 @@ int ScrollPageSupport::AutoScrollLRMoveProc() {
 }
 
 bool ScrollPageSupport::IsClickCancel() const {
-  const Vec2 pixels = glm::abs(Vec2(autoScrollMoveX, autoScrollMoveY)) / canvasScreenScale;
+  const Vec2 pixels = glm::abs(pressTravel) / canvasScreenScale;
   return pixels.x >= Util::GetDisplayPixelRequiredTargetSizeW(kClickSlackMillimetres) ||
          pixels.y >= Util::GetDisplayPixelRequiredTargetSizeH(kClickSlackMillimetres);
 }

@@ -105,6 +105,7 @@ class ScrollPageSupport {
   void EaseItemsHome(int panel, bool quick);
 
   PressWatch press;
+  Vec2 pressTravel{0};  // of the press that is being held or released
 };
 
 }  // namespace Qb::Kivo
