@@ -38,7 +38,7 @@ class CanvasAlbum : public CanvasPaged {
   enum class TagPanel { PutOnPhoto = 0, Edit = 1 };
   enum InfoButton { kDelete = 0, kMove = 1, kTag = 2, kShare = 3, kBestShot = 4 };  // in Etc_L3
 
-  static constexpr int kBestShots = -1;  // the filter that is not a tag
+  static constexpr int kBestShots = -1;                  // the filter that is not a tag
   static constexpr char kBestShotTitle[] = "Best Shot";  // in every language
   static constexpr int kTagColorCount = 10;
   static constexpr int kTagEditOk = 20;  // in Etc_L5; the colours are the values below it
