@@ -1,0 +1,92 @@
+#include "screens/tutorial/CanvasAdvice.h"
+#include "support/CafeTest.h"
+
+namespace Qb::Kivo {
+namespace {
+
+class SparrowMenuTest : public support::CafeTest {
+ protected:
+  void Open() {
+    TapSlot(CafeData::kSparrowSlot);
+    Wait(0.3);
+  }
+  static bool IsOpen() { return Screens().scCanvasMapUI->canvasEnable; }
+
+  void Rename(const std::string& name) {
+    ASSERT_TRUE(Play("tap /CanvasMapUI/PanelWindow/ImageWindow/NamePlate/ButtonRename\nwait 0.3"));
+    player->Type("\b\b\b\b" + name + "\n");
+    Wait(0.3);
+  }
+};
+
+TEST_F(SparrowMenuTest, TheBatonNeedsABird) {
+  support::SavedGame().Write();
+  EnterCafe();
+  Open();
+  ASSERT_TRUE(Play("tap \"Conduct\"\nuntil \"There are no birds\"\ntap \"OK\"\nwait 0.5"));
+  EXPECT_TRUE(IsOpen());
+  EXPECT_FALSE(CafeSave().isPlaying);
+
+  Back();
+  TapSlot(CafeData::kSparrowSlot);
+  EXPECT_FALSE(IsOpen()) << "a tap straight after closing";
+  Wait(0.4);
+  Open();
+  EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(SparrowMenuTest, TheBatonStartsAPerformanceThatLastsUntilItIsStopped) {
+  support::SavedGame().SeatBand().Write();
+  EnterCafe();
+  Open();
+  ASSERT_TRUE(Play("tap \"Conduct\""));
+  WaitForCafe();
+  EXPECT_TRUE(CafeController::Instance()->GetNowCafeData()->isPlaying);
+
+  EnterCafe();
+  Open();
+  ASSERT_TRUE(Play("tap \"Take a rest\""));
+  WaitForCafe();
+  EXPECT_FALSE(CafeController::Instance()->GetNowCafeData()->isPlaying);
+}
+
+TEST_F(SparrowMenuTest, ShowsOnlyANameThatHasBeenStored) {
+  support::SavedGame().Write();
+  EnterCafe();
+  Open();
+  Rename("  ");
+  EXPECT_TRUE(Sees("Pip"));
+  Rename("Wren");
+  EXPECT_TRUE(Sees("Wren"));
+  EXPECT_EQ(SuzumeNameData::Name(), "Wren");
+
+  std::filesystem::remove(SuzumeNameData::path());
+  std::filesystem::create_directories(SuzumeNameData::path() / "in the way");
+  Rename("Tom");
+  EXPECT_TRUE(Sees("Wren"));
+  EXPECT_FALSE(Sees("Tom"));
+}
+
+TEST_F(SparrowMenuTest, TheTipShowsUntilItHasBeenReadOnce) {
+  support::SavedGame save;
+  save.Shared().AdviceFlagOff(static_cast<int>(AdviceID::SuzumeCommand));
+  save.Write();
+  for (const bool reads : {false, true}) {
+    EnterCafe();
+    Open();
+    Back();
+    EXPECT_TRUE(IsOpen());
+    EXPECT_TRUE(Sees("You are the sparrow!"));
+    if (reads) {
+      ASSERT_TRUE(Play("include steps/next.play\nwait 1"));
+    }
+  }
+  EXPECT_TRUE(IsOpen()) << "the tap that closed the tip reached the menu";
+
+  EnterCafe();
+  Open();
+  EXPECT_FALSE(Sees("You are the sparrow!"));
+}
+
+}  // namespace
+}  // namespace Qb::Kivo
