@@ -218,7 +218,8 @@ Node& CloseButton(Node& window, Latch latch) {
 Node& Backdrop(Node& parent, std::string name, Latch latch, Color color) {
   Node& backdrop = AddImage(parent, std::move(name), place::Fill(), {}, color).GetNode();
   if (latch.group == eButtonUniqueType::None) return backdrop;
-  Wire(backdrop, latch);
+  // A second click while it fades out would go back from the screen beneath as well.
+  Wire(backdrop, latch)->ParentCanvasGroupTransparencyDisablesTouchFlg = true;
   backdrop.At<engine::Button>().SetTints(kNoTint);
   return backdrop;
 }
