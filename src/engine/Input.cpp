@@ -55,6 +55,8 @@ void Input::AgeTouches() {
 
 bool Input::Apply(const platform::FingerEvent& event) {
   using Kind = platform::FingerEvent::Kind;
+  // A press may take the focus from a text field, which has to get what was typed before it.
+  if (event.kind == Kind::Down && !textEvents.empty()) return false;
   const size_t index = std::ranges::find(sources, event.source) - sources.begin();
   if (index == sources.size()) {
     if (event.kind != Kind::Down) return true;  // of a finger that was cancelled
@@ -82,7 +84,7 @@ bool Input::Apply(const platform::WheelEvent& event) {
 
 bool Input::Apply(const platform::BackKeyEvent& event) {
   if (event.down == backKey.held) return true;
-  if (backKey.down || backKey.up) return false;
+  if (backKey.down || backKey.up || !textEvents.empty()) return false;
   backKey = {.down = event.down, .held = event.down, .up = !event.down};
   return true;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Time.h"
+#include "engine/widgets/Widgets.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,15 @@ TEST_F(EngineTest, FingersTakeTheLowestFreeIdAndLosingFocusCancelsThem) {
   EXPECT_EQ(Touches(), "1C 0C");
   Move({9, 9}, 60);
   EXPECT_EQ(Touches(), "");
+}
+
+TEST_F(EngineTest, TypingThatPiledUpInASlowFrameIsNotLostToThePressAfterIt) {
+  InputField& field = AddInputField(Canvas::Create(Top(), "Canvas").GetNode(), "Name", place::Center({600, 100}));
+  Tap(Screen::kSize / 2.f);
+  device->Push(TextEvent{TextEvent::Kind::Insert, "Momo"});
+  Tap({10, 10});
+  EXPECT_EQ(field.Text(), "Momo");
+  EXPECT_FALSE(field.IsFocused());
 }
 
 TEST_F(EngineTest, NothingRunsInTheBackgroundAndClosingPausesBeforeItQuits) {

@@ -25,6 +25,7 @@ void FPSManager::UpdateTargetFrameRate() {
 }
 
 void FPSManager::OnUpdate() {
+  secondFraction = std::fmod(secondFraction + Time::UnscaledDelta(), 1);
   m_frame_count = std::min(m_frame_count + 1, kMostFrames);
   if (Time::Real() < m_next_time) return;
   m_next_time += 1;

@@ -36,7 +36,8 @@ class FPSManager : public Component {
   eFpsSyncType m_sync_type = eFpsSyncType::Sync;
   int m_frame_count = 0;
   int m_prev_frame_count = 0;
-  double m_next_time = 0;  // real seconds since the start
+  double secondFraction = 0;  // of unscaled time
+  double m_next_time = 0;     // real seconds since the start
 };
 
 }  // namespace Qb::Kivo
