@@ -206,6 +206,7 @@ void CanvasGoods::SubCafeReloadProc() {
   // Coming back from the background must not start a second rebuild in the middle of this one.
   if (GetCanvasState<State>() == State::Reload) scCCon->SetSuspendResumeSkip(true);
   if (GetCanvasState<State>() == State::ReloadEnd) scCCon->SetSuspendResumeSkip(false);
+  if (GetCanvasState<State>() == State::ReloadBuilding) canvasPanelItemUse.CanvasFastOff();
   CanvasGoodsBase::SubCafeReloadProc();
 }
 

@@ -160,7 +160,7 @@ void CanvasGoodsBase::SubCafeReloadProc() {
       return BeginRebuild(ReloadCovering);
     case ReloadCovering:
       if (!AwaitCover(ReloadBuilding)) return;
-      canvasPanelSelWindow.CanvasOff();
+      canvasPanelSelWindow.CanvasFastOff();  // panels stand still during a fade, and the rebuild may be brief
       return scScrollPage.RefrechItemSelectAll();
     case ReloadBuilding:
       return StepRebuild(ReloadUncover);
