@@ -18,7 +18,6 @@ constexpr Vec2 kWindowSize{940, 1200};
 constexpr Vec2 kOkSize{620, 136};
 
 const Caption kSoldOut{"売り切れ", "SOLD OUT"};
-const Caption kUse{"つかう", "Use"};
 
 // --- Shared pieces
 
@@ -83,8 +82,8 @@ Node& AddOkButton(Node& window, theme::Look look) {
 void BuildSeatChoice(Node& panel) {
   Node& banner = theme::Frame(panel, "PanelHint", place::Top({900, 160}, {0, -50}));
   AddPicture(banner, "ImageMarker", place::Left({170, 86}, {50, 2}), theme::Art("seat_marker"));
-  theme::Text(banner, "Text", place::Fill({230, 24, 50, 20}), {"置く場所をタップしてね", "Tap a circle to put it there"},
-              theme::OneLine(theme::kBody));
+  theme::Text(banner, "Text", place::Fill({230, 24, 50, 20}),
+              {"置く場所をタップしてね", "Tap a circle to put it there"}, theme::OneLine(theme::kBody));
   theme::PageBackButton(panel);
 }
 
@@ -180,7 +179,7 @@ void BuildGoods(CanvasGoods& screen) {
                         {eButtonUniqueType::Option, 0}, place::BottomRight({540, 124}, {-40, 46}), theme::Accent);
 
   Node& ok = AddOkButton(BuildSelectionWindow(root.At("PanelSelWindow")), theme::Primary);
-  AddOkLabel(ok, CanvasGoods::kUseLabel, "icon_check", kUse);
+  AddOkLabel(ok, CanvasGoods::kUseLabel, "icon_check", {"つかう", "Use"});
   AddOkLabel(ok, CanvasGoods::kTakeAwayLabel, "icon_up", {"かたづける", "Take away"});
   AddOkLabel(ok, CanvasGoods::kPlaceLabel, "icon_down", {"設置する", "Place"});
 

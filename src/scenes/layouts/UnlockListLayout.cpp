@@ -49,7 +49,8 @@ void AddNameAndPrice(Node& row, Vec2 at, float width) {
   Node& line = AddImage(row, "ImageLine", place::Left({width, 4}, at), {}, theme::kMint).GetNode();
   theme::Text(line, "TextName", place::Bottom({width, 76}, {0, 8}), {}, theme::OneLine(theme::Left(theme::kBody)));
   const Vec2 below = at - Vec2(0, 52);
-  Node& tag = AddPicture(row, "ImageHane", place::Left({72, 72}, below), theme::PointArt(PointType::kRainbow)).GetNode();
+  Node& tag =
+      AddPicture(row, "ImageHane", place::Left({72, 72}, below), theme::PointArt(PointType::kRainbow)).GetNode();
   theme::Text(tag, "TextNum", place::Left({180, 72}, {84, 0}), {},
               theme::OneLine(theme::Left(theme::Tinted(theme::Style(52), theme::kOrange))));
   theme::Badge(row, "ImageGet", place::Left({200, 56}, below), {"入手ずみ", "Owned"}, theme::kSoftTeal);

@@ -4,8 +4,10 @@
 #include "scenes/layouts/CafeLayout.h"
 #include "scenes/layouts/DialogLayout.h"
 #include "scenes/layouts/MenuLayout.h"
+#include "scenes/layouts/ShopLayout.h"
 #include "scenes/layouts/SparrowLayout.h"
 #include "scenes/layouts/TutorialLayout.h"
+#include "scenes/layouts/UnlockListLayout.h"
 #include "scenes/stage/StageLayout.h"
 #include "scenes/theme/Screens.h"
 #include "scenes/theme/Theme.h"
@@ -13,7 +15,11 @@
 #include "screens/controller/CanvasController.h"
 #include "screens/dialog/CanvasSystem.h"
 #include "screens/gifts/CanvasOreiLog.h"
+#include "screens/goods/CanvasGoods.h"
 #include "screens/menu/CanvasMenu.h"
+#include "screens/places/CanvasPlace.h"
+#include "screens/shop/CanvasShop.h"
+#include "screens/songs/CanvasMusic.h"
 #include "screens/sparrow/CanvasMapUI.h"
 #include "screens/tutorial/CanvasAdvice.h"
 
@@ -48,6 +54,8 @@ CanvasController& BuildController(Node& top) {
   auto& controller = node.Add<CanvasController>();
   controller.scButtonEtcAniClose = &node.AddChild("ButtonBackKey").Add<ButtonEtcAnimation>(theme::kBack);
   controller.spritePointBaseImageList = {theme::PointArt(0), theme::PointArt(1)};
+  controller.spriteSoundEffectIconImageList = {theme::Art("sound_reverb"), theme::Art("sound_chorus"),
+                                               theme::Art("sound_echo"), theme::Art("sound_own")};
   for (const uint32_t rgb :
        {0xF08A84, 0xF7A84F, 0xF2CF55, 0xA5CF62, 0x5DB98A, 0x62BDCB, 0x6C9FE0, 0x9C8ADB, 0xEE9CC3, 0xA98468}) {
     controller.TagColorList.push_back(Color::Hex(rgb));
@@ -68,6 +76,10 @@ void BuildMainScene(Node& top) {
 
   BuildCafe(screens.Add<CanvasMain>(Main, "CanvasMain", theme::kCafeOrder), stage);
   BuildMenu(screens.Add<CanvasMenu>(Menu, "CanvasMenu", theme::kMenuOrder));
+  BuildShop(screens.Add<CanvasShop>(Shop, "CanvasShop"));
+  BuildGoods(screens.Add<CanvasGoods>(Goods, "CanvasGoods"));
+  BuildSongs(screens.Add<CanvasMusic>(Music, "CanvasMusic"));
+  BuildPlaces(screens.Add<CanvasPlace>(Place, "CanvasPlace"));
   BuildGiftLog(screens.Add<CanvasOreiLog>(Orei, "CanvasOreiLog"));
   BuildDialog(screens.Add<CanvasSystem>(System, "CanvasSystem", theme::kDialogOrder));
   BuildBusyOverlay(screens.Add<CanvasLoading>(Loading, "CanvasLoading", theme::kBusyOrder));

@@ -241,7 +241,11 @@ void Page(Node& panel, const Caption& title) {
   AddPicture(panel, "Awning", place::Top({1080, 100}), Art("awning"));
   Node& header = Face(panel, "Header", place::Top({700, 136}, {0, -62}));
   Text(header, "Text", place::Fill({50, 14, 50, 8}), title, OneLine(kHeading));
-  IconButton(panel, "ButtonBack", "icon_back", kBack, place::BottomLeft({144, 144}, {40, 36}));
+  PageBackButton(panel);
+}
+
+Node& PageBackButton(Node& panel) {
+  return IconButton(panel, "ButtonBack", "icon_back", kBack, place::BottomLeft({144, 144}, {40, 36}));
 }
 
 void PageCounters(Node& panel) {

@@ -121,6 +121,8 @@ inline constexpr float kPageTop = 230;
 inline constexpr float kPageBottom = 210;
 // An opaque background with an awning, the title in "Header/Text", and "ButtonBack" at the lower left.
 void Page(Node& panel, const Caption& title);
+// That button alone, for a panel that leaves the café in view.
+Node& PageBackButton(Node& panel);
 // "PointSet" with both balances, as PointCounters expects it, in the Back button's band of a page.
 void PageCounters(Node& panel);
 

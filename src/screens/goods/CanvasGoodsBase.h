@@ -7,7 +7,7 @@
 
 #include "data/goods/GoodsData.h"
 #include "data/goods/GoodsDataText.h"
-#include "screens/base/CanvasBase.h"
+#include "screens/base/CanvasPaged.h"
 #include "screens/base/GridInput.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ class Image;
 
 namespace Qb::Kivo {
 
-class CanvasGoodsBase : public CanvasBase {
+class CanvasGoodsBase : public CanvasPaged {
  public:
   enum class State {
     Top = 0,
@@ -62,15 +62,11 @@ class CanvasGoodsBase : public CanvasBase {
   CanvasPanelList canvasPanelSelWindow;
   CanvasPanelList canvasPanelGoodsSet;
 
-  ScrollPageSupport scScrollPage;
   int selectItemIndex = 0;
   std::function<void()> cafeReloadLastAction;
   float dataUpdateLoadTimer = 0;  // seconds for which the rebuilt café stays in view
 
   int GetScrollPage() const { return scScrollPage.GetNowPageNum(); }
-  int ScrollPageAutoScrollProc() { return scScrollPage.AutoScrollProc(); }
-  void ScrollPageCallLRButtonAction(int lr, int count) { scScrollPage.CallLRButtonAction(lr, count); }
-  void ScrollPageAutoScrollMoveProc(bool quick) { scScrollPage.AutoScrollMoveProc(quick); }
 
   // The backdrop that hides the café.
   void RefreshFadeScreen(bool activeFlag);

@@ -4,6 +4,7 @@
 #include "game/music/CafeMusicPlayer.h"
 #include "screens/base/Shorthands.h"
 #include "screens/controller/CanvasController.h"
+#include "screens/goods/CanvasGoods.h"
 #include "screens/main/CanvasMain.h"
 #include "screens/tutorial/CanvasAdvice.h"
 #include "ui/input/ScrapBookTouchHelper.h"
@@ -172,7 +173,7 @@ void CanvasMain::OnSeatTap(int seat) {
     }
   } else if (const GoodsData* goods = DataSet::Goods.Find(cafe.setItem[seat])) {
     PlayOwnSound(goods->SoundFileName);
-    OpenScreen(eCanvasType::Goods);
+    if (auto* screen = OpenScreen<CanvasGoods>(eCanvasType::Goods)) screen->OpenItemPage(goods->ID);
   }
 }
 
