@@ -173,7 +173,7 @@ void CanvasMain::OnSeatTap(int seat) {
     }
   } else if (const GoodsData* goods = DataSet::Goods.Find(cafe.setItem[seat])) {
     PlayOwnSound(goods->SoundFileName);
-    if (auto* screen = OpenScreen<CanvasGoods>(eCanvasType::Goods)) screen->OpenItemPage(goods->ID);
+    if (auto* screen = static_cast<CanvasGoods*>(OpenScreen(eCanvasType::Goods))) screen->OpenItemPage(goods->ID);
   }
 }
 
