@@ -1,0 +1,83 @@
+// The crow's gift for a video or a house ad.
+#include "engine/render/Pixels.h"
+#include "support/CafeTest.h"
+#include "support/Loopback.h"
+
+namespace Qb::Kivo {
+namespace {
+
+class CrowOfferTest : public support::CafeTest {
+ protected:
+  void Begin() {
+    support::SavedGame save;
+    save.SetPoints(0, 0).Shared().itemHave.fill(0);
+    save.Write();
+    EnterCafe();
+    for (int visit = 0; visit < 50 && !CrowIsHere(); ++visit) {
+      Away(1);
+      WaitForCafe();
+    }
+  }
+  void BeginWithConfiguration(const std::string& json) {
+    options.settings.config.source = folder / "config.json";
+    support::WriteText(options.settings.config.source, json);
+    Begin();
+  }
+  void BeginWithBanner(const std::string& address) {
+    BeginWithConfiguration(R"({"adQbGoods": 1, "goodsLinkUrls": "https://shop.example/", "goodsImageUrls": ")" +
+                           address + "\"}");
+  }
+  void Accept() {
+    TapSlot(CafeData::kCrowSlot);
+    ASSERT_TRUE(Play("tap \"Yes\""));
+  }
+  void ExpectGift() {
+    ASSERT_TRUE(Play("until \"received!\"\nwait 0.3\nback\nwait 0.3"));
+    EXPECT_FALSE(CrowIsHere());
+    EXPECT_FALSE(Screens().GetSuspendResumeSkip());
+    EXPECT_FALSE(Screens().GetCanvasEnableFlag(eCanvasType::Loading));
+    EnterCafe();
+    EXPECT_FALSE(Screens().isCanvasSystemActive());
+    EXPECT_EQ(OtherSave().GetPoint(PointType::kRainbow), 5);
+    EXPECT_EQ(OtherSave().GetItemHave(kWhistleItemID), 1);
+  }
+  static bool CrowIsHere() { return CafeController::Instance()->IsAdCharacterActive(); }
+};
+
+TEST_F(CrowOfferTest, OnlyAVideoWatchedToTheEndPays) {
+  Begin();
+  Accept();
+  ASSERT_TRUE(Play("tap \"Skip\"\nwait 0.5"));
+  EXPECT_FALSE(Screens().isCanvasSystemActive());
+  EXPECT_FALSE(Screens().GetSuspendResumeSkip());
+  Accept();
+  ExpectGift();
+}
+
+TEST_F(CrowOfferTest, WithNothingToShowItApologises) {
+  BeginWithConfiguration("{}");
+  Accept();
+  ASSERT_TRUE(Play("until \"Failed to load video.\""));
+  EXPECT_TRUE(CrowIsHere());
+}
+
+TEST_F(CrowOfferTest, ABannerOpensItsLinkAndPaysWhenClosed) {
+  support::Nginx server;
+  platform::WriteFile(server.Root() / "banner.png", EncodePng(Pixels(60, 80, {240, 180, 90, 255})));
+  BeginWithBanner(server.Url("/banner.png"));
+  Accept();
+  ASSERT_TRUE(Play("tap /CanvasLocalAd/Window/Banner\naway 60\ntap \"Close\""));
+  EXPECT_EQ(device->OpenedUrls(), std::vector<std::string>{"https://shop.example/"});
+  ExpectGift();
+}
+
+TEST_F(CrowOfferTest, ClosingDuringTheDownloadTakesTheBusyOverlayAway) {
+  support::SilentServer server;
+  BeginWithBanner(server.Url("/banner.png"));
+  Accept();
+  ASSERT_TRUE(Play("wait 1\nback"));
+  ExpectGift();
+}
+
+}  // namespace
+}  // namespace Qb::Kivo
