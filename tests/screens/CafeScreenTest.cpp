@@ -147,8 +147,8 @@ TEST_F(CafeScreenTest, StampCardGivesWayToAReloadAndStampsOnce) {
   SavedGame().Write();
   EnterCafe();
   Away(24 * kHour);
-  WaitForCafe();
-  ASSERT_EQ(CafeState(), State::StampPressing);
+  ASSERT_TRUE(StepUntil([] { return CafeState() == State::StampPressing; }));
+  Wait(0.5);
   ComeBackAfter(1);
   EXPECT_EQ(CafeState(), State::StampWaitForClose);
   ComeBackAfter(1);

@@ -165,7 +165,7 @@ Node& BuildRevealPanel(CanvasMain& screen) {
   constexpr float kFloor = -30;
   Node& panel = theme::Panel(screen.GetNode(), "PanelCollection");
   Node& night = AddGroup(panel, "PanelFadeScreenCollectionGet");
-  AddImage(night, "Night", place::Fill(), {}, kNight.WithAlpha(0.95f));
+  AddImage(night, "Night", place::Fill(), {}, kNight);
   AddArt(night, "Spotlight", place::Top({1080, 1140}), "reveal_spotlight");
   AddTwinkles(night);
 
@@ -213,7 +213,7 @@ Node& BuildStampPanel(Node& screen) {
   Node& panel = theme::Panel(screen, "PanelLoginBonus");
   theme::Backdrop(panel, "Backdrop");
   Node& card = AddArt(panel, "StampCard", place::Center({960, 920}, {0, 40}), "stamp_card");
-  AddArt(card, "Sparrow", place::TopLeft({300, 280}, {40, 250}), "stamp_host");
+  AddArt(card, "Sparrow", place::Top({300, 280}, {0, 250}), "stamp_host");
   theme::Text(card, "TextTitle", place::Top({640, 100}, {0, -44}), {"スタンプカード", "Stamp Card"},
               theme::OneLine(theme::Tinted(theme::Style(68), theme::kCream)));
   theme::Text(card, "TextRule", place::Top({820, 60}, {0, -206}),

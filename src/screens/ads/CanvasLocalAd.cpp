@@ -1,12 +1,12 @@
 #include "screens/ads/CanvasLocalAd.h"
 
+#include "engine/Input.h"
 #include "framework/loading/NativeActivityIndicatorManager.h"
+#include "online/WebCall.h"
 #include "platform/Platform.h"
 #include "screens/controller/CanvasController.h"
 
 namespace Qb::Kivo {
-
-using platform::Platform;
 
 void CanvasLocalAd::ShowLocalAd(const std::string& textureUrl, std::string linkUrl, std::function<void()> onSuccess,
                                 std::function<void(const std::string&)> onFailed) {
@@ -16,7 +16,7 @@ void CanvasLocalAd::ShowLocalAd(const std::string& textureUrl, std::string linkU
   GetNode().SetActive(true);
   CanvasController::Instance()->SetSuspendResumeSkip(true);
 
-  CancelDownload();
+  download.Stop();
   if (const auto known = textures.find(textureUrl); known != textures.end()) return ShowBanner(known->second);
   download = StartRoutine(GetTextureRoutine(textureUrl));
 }
@@ -25,16 +25,11 @@ Routine CanvasLocalAd::GetTextureRoutine(std::string url) {
   NativeActivityIndicatorManager::Instance()->Show();
   adObject->SetActive(false);
 
-  // The request is cancelled whenever this routine is cut short.
-  std::shared_ptr<Texture> banner;
-  request = Platform::Get().GetHttp().Send({.url = url}, [this, &banner](const platform::HttpResponse& response) {
-    request = 0;
-    if (response.Ok()) banner = Texture::FromPng({response.body.begin(), response.body.end()});
-  });
-  while (request != 0) co_await NextFrame();
+  WebCall call({.url = url});
+  co_await call.Wait();
 
   NativeActivityIndicatorManager::Instance()->Hide();
-  if (banner) {
+  if (const auto banner = call.Picture()) {
     ShowBanner(textures[url] = banner);
   } else if (failed) {
     failed("Network Error");
@@ -46,9 +41,8 @@ void CanvasLocalAd::ShowBanner(std::shared_ptr<Texture> banner) {
   adObject->SetActive(true);
 }
 
-void CanvasLocalAd::CancelDownload() {
-  download.Stop();
-  if (request != 0) Platform::Get().GetHttp().Cancel(std::exchange(request, 0));
+void CanvasLocalAd::OnUpdate() {
+  if (Input::Get().TakeBackKey()) Close();
 }
 
 void CanvasLocalAd::Close() {
@@ -58,6 +52,6 @@ void CanvasLocalAd::Close() {
   if (success) success();
 }
 
-void CanvasLocalAd::OpenLink() { Platform::Get().OpenUrl(link); }
+void CanvasLocalAd::OpenLink() { platform::Platform::Get().OpenUrl(link); }
 
 }  // namespace Qb::Kivo

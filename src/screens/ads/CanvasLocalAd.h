@@ -8,7 +8,6 @@
 
 #include "engine/widgets/Image.h"
 #include "framework/Prelude.h"
-#include "platform/Http.h"
 
 namespace Qb::Kivo {
 
@@ -24,19 +23,19 @@ class CanvasLocalAd : public Component {
   void Close();
   void OpenLink();
 
-  void OnDisable() override { CancelDownload(); }
+  // The back key closes it, before the screens underneath can see the key.
+  Phase UpdatePhase() const override { return Phase::Devices; }
+  void OnUpdate() override;
 
  private:
   Routine GetTextureRoutine(std::string url);
   void ShowBanner(std::shared_ptr<Texture> banner);
-  void CancelDownload();
 
   std::map<std::string, std::shared_ptr<Texture>> textures;  // by address
   std::string link;
   std::function<void()> success;
   std::function<void(const std::string&)> failed;
-  RoutineHandle download;
-  platform::Http::RequestId request = 0;
+  RoutineHandle download;  // its request ends with it
 };
 
 }  // namespace Qb::Kivo

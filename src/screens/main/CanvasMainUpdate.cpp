@@ -1,10 +1,10 @@
 // Catching the café up and rebuilding it behind the full-screen fade.
 #include "framework/system/QbLib_System.h"
 #include "game/cafe/CafeController.h"
-#include "online/config/AdConfigManager.h"
 #include "screens/base/Shorthands.h"
 #include "screens/controller/CanvasController.h"
 #include "screens/main/CanvasMain.h"
+#include "screens/title/CanvasTitle.h"
 #include "screens/tutorial/CanvasAdvice.h"
 
 namespace Qb::Kivo {
@@ -87,7 +87,7 @@ void CanvasMain::AskServerTime() {
   NextCanvasState(State::UpdateConnecting);
   canvasPanelConnecting.CanvasFastOn();
   InitConnectionDot();
-  AdConfigManager::Ensure().UpdateDateTime(Guard([this](const ConfigResponse& response) {
+  CanvasTitle::StartConnection(Guard([this](const ConfigResponse& response) {
     if (response.Succeeded()) {
       DataUpdateCheck(false, 0);
     } else {
