@@ -53,7 +53,6 @@ TEST_F(CafeCameraTest, AFramedBirdGoesIntoItsOwnAlbum) {
   ASSERT_EQ(taken.colors.size(), seen.colors.size());
   int alike = 0;
   for (size_t i = 0; i < seen.colors.size(); ++i) alike += std::abs(seen.colors[i].g - taken.colors[i].g) < 12;
-  for (int d : {0, 10}) { int n = 0; for (size_t i = 0; i+d < seen.colors.size(); ++i) n += std::abs(seen.colors[i+d].g - taken.colors[i].g) < 12; printf("ALIKE %f\n", n/240000.); }
   EXPECT_GT(alike, 0.85 * seen.colors.size());
 
   Away(60);  // as when another program takes the picture

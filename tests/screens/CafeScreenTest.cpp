@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/camera/MoveCamera.h"
+#include "screens/tutorial/CanvasAdvice.h"
 #include "support/CafeTest.h"
 
 namespace Qb::Kivo {
@@ -107,6 +108,24 @@ TEST_F(CafeScreenTest, InvitationNoticeIsNotReplacedByAWaitingGift) {
   EXPECT_EQ(CafeState(), State::TopIdle);
   EXPECT_EQ(OtherSave().GetPoint(PointType::kRainbow), 5);
   EXPECT_TRUE(Cafe().canvasPanelTop.goCanvas->At("PanelButtons/ButtonSyoutai/ImageBikkuri").IsActiveInTree());
+}
+
+TEST_F(CafeScreenTest, ATapStraightAfterAPinchDoesNotEndTheTutorialsWait) {
+  SavedGame().Write();
+  EnterCafe();
+  CanvasAdvice& tutorial = *Screens().GetCanvasAdvice();
+  tutorial.StartTutorial();
+  tutorial.SetTutorialWaitingType(static_cast<int>(TutorialWaitType::SusumeSel));
+  Press(kSky);
+  Press(kSky + Vec2(200, 0), 1);
+  Release(kSky + Vec2(200, 0), 1);
+  Release(kSky);
+  TapSlot(CafeData::kSparrowSlot);
+  EXPECT_TRUE(tutorial.IsWaitingFor(TutorialWaitType::SusumeSel));
+  Wait(0.3);
+  TapSlot(CafeData::kSparrowSlot);
+  EXPECT_FALSE(tutorial.IsWaitingFor(TutorialWaitType::SusumeSel));
+  EXPECT_TRUE(Screens().scCanvasMapUI->canvasEnable);
 }
 
 TEST_F(CafeScreenTest, StampCardRunsThroughItsTenDays) {

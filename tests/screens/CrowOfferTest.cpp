@@ -71,6 +71,13 @@ TEST_F(CrowOfferTest, ABannerOpensItsLinkAndPaysWhenClosed) {
   ExpectGift();
 }
 
+TEST_F(CrowOfferTest, AFailedBannerIsReportedAndStillPays) {
+  BeginWithBanner(support::SilentServer().Url("/banner.png"));
+  Accept();
+  ASSERT_TRUE(Play("until \"Failed to load video.\"\ntap \"Close\"\ntap \"OK\""));
+  ExpectGift();
+}
+
 TEST_F(CrowOfferTest, ClosingDuringTheDownloadTakesTheBusyOverlayAway) {
   support::SilentServer server;
   BeginWithBanner(server.Url("/banner.png"));
