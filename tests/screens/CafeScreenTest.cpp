@@ -183,7 +183,11 @@ TEST_F(CafeScreenTest, ChangingFoodTakesAndReturnsStock) {
   };
   SavedGame().MakeRich().Write();
   EnterCafe();
-  for (const Case& c : {Case{3, 0, 2, 11, 9}, {3, 1, 2, 10, 9}, {3, 5, 3, 9, 9}, {3, 0, 3, 10, 10}, {3, 0, 0, 10, 10},
+  for (const Case& c : {Case{3, 0, 2, 11, 9},
+                        {3, 1, 2, 10, 9},
+                        {3, 5, 3, 9, 9},
+                        {3, 0, 3, 10, 10},
+                        {3, 0, 0, 10, 10},
                         {0, 0, 2, 10, 9}}) {
     SCOPED_TRACE(testing::Message() << c.out << " less " << c.stepsEaten << " to " << c.chosen);
     OtherSave().gohanHave.fill(10);
@@ -217,8 +221,8 @@ TEST_F(CafeScreenTest, BrowsingFromTheDishReachesAFoodThatHasRunOut) {
 TEST_F(CafeScreenTest, ABirdBringsItsCardAndThenASecret) {
   SavedGame().SeatBand().Write();
   EnterCafe();
-  for (const auto& [message, dialog] : {std::pair{"trying to offer", "Got a business card"},
-                                        {"trying to tell", "Added information"}}) {
+  for (const auto& [message, dialog] :
+       {std::pair{"trying to offer", "Got a business card"}, {"trying to tell", "Added information"}}) {
     const int stage = CafeSave().kivoStateData[2].techoCollection;
     CafeSave().SetCollectionKivoIDIndex(2);
     Away(1);

@@ -14,7 +14,7 @@ class NativeActivityIndicatorManager : public SingletonComponent<NativeActivityI
   enum class Style { DontShow = -1, Large, InversedLarge, Small, InversedSmall };
 
   Style style = Style::Large;
-  // Fades the loading screen in or out; the layout connects it to the screen controller.
+  // Switches the loading screen on or off; the layout connects it to the screen controller.
   std::function<void(bool on)> scCanvasLoading;
 
   void Show() {

@@ -61,7 +61,9 @@ CanvasController& BuildController(Node& top) {
     controller.TagColorList.push_back(Color::Hex(rgb));
   }
   node.Add<NativeActivityIndicatorManager>().scCanvasLoading = [&controller](bool on) {
-    CanvasController::ChangeCanvasEnableOne(controller.GetCanvas(Loading), on);
+    // It goes at once: a notice often follows, which would freeze its fade and leave it swallowing every tap.
+    CanvasBase* overlay = controller.GetCanvas(Loading);
+    on ? CanvasController::ChangeCanvasEnableOne(overlay, true) : overlay->CanvasFastOff();
   };
   return controller;
 }
