@@ -13,7 +13,7 @@ using enum eButtonUniqueType;
 
 constexpr float kRowWidth = 860;
 constexpr float kTagRowHeight = 164;
-constexpr int kLongestTagName = 12;  // characters
+constexpr int kLongestTagName = 12;   // characters
 constexpr Vec2 kBandOffset{-40, 50};  // of a button at the right of the Back button's band
 
 Place PageList() { return place::Fill({70, theme::kPageBottom, 70, theme::kPageTop - 12}); }
@@ -91,7 +91,8 @@ void BuildInfoWindow(Node& panel) {
   using enum CanvasAlbum::InfoButton;
   theme::Backdrop(panel, "PanelFadeScreen", theme::kBack);
   Node& window = theme::Frame(panel, "ImageWindow", place::Size(880, 1166));
-  Node& frame = theme::Card(window, "ImagePhotoFrame", {.anchorMin{0.5f, 1}, .anchorMax{0.5f, 1}, .sizeDelta{645, 445}});
+  Node& frame =
+      theme::Card(window, "ImagePhotoFrame", {.anchorMin{0.5f, 1}, .anchorMax{0.5f, 1}, .sizeDelta{645, 445}});
   AddPhotoMask(frame, place::Fill(22.5f));
   AddBestShotMark(frame);
   AddTagMark(frame, place::Bottom({445, 72}, {0, -88}));
@@ -170,10 +171,11 @@ void BuildAlbum(CanvasAlbum& screen) {
   BuildAlbumList(screen, addPanel("PanelWindow"));
   BuildGrid(addPanel("PanelPhotoSelect"));
   BuildInfoWindow(addPanel("PanelInfoWindow"));
-  screen.scScrollListAlbumSelectData =
-      &BuildListWindow(addPanel("PanelAlbumList"), {"どのアルバムに入れる？", "Into which album?"}, 1200, BuildAlbumRow);
+  screen.scScrollListAlbumSelectData = &BuildListWindow(
+      addPanel("PanelAlbumList"), {"どのアルバムに入れる？", "Into which album?"}, 1200, BuildAlbumRow);
   BuildFilter(screen, addPanel("PanelFilter"));
-  screen.scScrollListTagData = &BuildListWindow(addPanel("PanelTag"), {"タグをえらぶ", "Choose a tag"}, 920, BuildTagRow);
+  screen.scScrollListTagData =
+      &BuildListWindow(addPanel("PanelTag"), {"タグをえらぶ", "Choose a tag"}, 920, BuildTagRow);
   BuildTagEditWindow(screen, addPanel("PanelTagEdit"));
 }
 

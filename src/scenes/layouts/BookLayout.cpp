@@ -103,7 +103,8 @@ void BuildProfile(Node& window) {
 void BuildFavouriteGoods(Node& window) {
   constexpr float kLine = 68;
   constexpr Color kMedals[] = {Color::Hex(0xF2BE3C), Color::Hex(0xB4C0C6), Color::Hex(0xD29A6A)};
-  Node& box = theme::Well(window, "ImageGWindow", place::Top({kPagePicture.x, 306}, {0, -1144}), theme::kSand).GetNode();
+  Node& box =
+      theme::Well(window, "ImageGWindow", place::Top({kPagePicture.x, 306}, {0, -1144}), theme::kSand).GetNode();
   theme::Text(box, "TextTitle", place::TopBand(70, 10), TextId::kFavoriteGoods,
               theme::Tinted(theme::Style(40), theme::kOrange));
   Node& names = AddBox(box, "TextGoodsNames");
@@ -157,8 +158,9 @@ Node& BuildPhotoRow(Node& parent) {
 ScrollRectPlus& BuildBestShotWindow(Node& panel) {
   Node& window = theme::TitledWindow(panel, {"ベストショットをえらぶ", "Choose the best shot"});
   Node& area = AddBox(window, "PanelList", place::Size(900, 1120));
-  return theme::List(area, "ScrollView", place::Fill(), BuildPhotoRow,
-                     GridStyle{.cell = kPhotoRow, .spacing{20, 20}, .padding = 20, .columns = 2, .hAlign = HAlign::Left});
+  return theme::List(
+      area, "ScrollView", place::Fill(), BuildPhotoRow,
+      GridStyle{.cell = kPhotoRow, .spacing{20, 20}, .padding = 20, .columns = 2, .hAlign = HAlign::Left});
 }
 
 InputField& BuildNameWindow(Node& panel) {

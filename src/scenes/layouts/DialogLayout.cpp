@@ -1,5 +1,6 @@
 #include "scenes/layouts/DialogLayout.h"
 
+#include "scenes/layouts/BookLayout.h"
 #include "scenes/theme/Lists.h"
 #include "screens/base/CanvasLoading.h"
 #include "screens/dialog/CanvasSystem.h"
@@ -63,6 +64,7 @@ void BuildWindowPanel(Node& root) {
   BuildRewards(window);
   theme::Text(AddBox(window, "PanelText", place::Size(0, 0)), "Text1", place::Fill(), {}, MessageStyle());
   AddImage(window, "ImageEtc", place::Size(0, 0));
+  BuildCollectionCard(window, CardSide::Back);
   BuildSecondText(window);
   BuildCheckBox(window);
 
@@ -89,10 +91,7 @@ void BuildPhotoPanel(Node& root) {
                         ShareLatch(CanvasSystem::kShare), place::Size(600, 104));
   BuildAnswers(window);
   Node& sharing = theme::Row(window, "PanelShare", 40);
-  Node& share = AddImage(sharing, "ButtonShareAll", place::Center(theme::kButtonSize)).GetNode();
-  theme::Text(share, "Text", place::Fill({104, 14, 34, 8}), {"シェア", "Share"},
-              theme::Tinted(theme::Style(46), theme::kCream));
-  theme::Wire(share, ShareLatch(CanvasSystem::kShare));
+  theme::ShareButton(sharing, "ButtonShareAll", ShareLatch(CanvasSystem::kShare));
   theme::IconTextButton(sharing, "ButtonShareTwitter", "icon_post", {"ポスト", "Post"}, ShareLatch(CanvasSystem::kPost),
                         place::Center(theme::kButtonSize));
   theme::CloseButton(window);

@@ -30,18 +30,10 @@ void BuildTiles(Node& window, eButtonUniqueType group, std::initializer_list<Til
   }
 }
 
-Node& BuildTitledWindow(Node& panel, const Caption& title) {
-  theme::Backdrop(panel, "PanelFadeScreen", theme::kBack);
-  Node& window = theme::Window(panel, "ImageWindow", {.width = 960, .padding = {40, 60, 40, 44}, .spacing = 30});
-  theme::Body(window, "TextTitle", title, theme::kHeading);
-  theme::CloseButton(window);
-  return window;
-}
-
 void BuildMainWindow(Node& panel) {
   using enum CanvasMenu::MenuButton;
   constexpr auto kGroup = eButtonUniqueType::Menu_L1;
-  Node& window = BuildTitledWindow(panel, {"メニュー", "Menu"});
+  Node& window = theme::TitledWindow(panel, {"メニュー", "Menu"});
   BuildTiles(window, kGroup,
              {{"ButtonGoods", "menu_goods", {"グッズ", "Goods"}, kGoods},
               {"ButtonShop", "menu_shop", {"ショップ", "Shop"}, kShop},
@@ -66,7 +58,7 @@ void BuildMainWindow(Node& panel) {
 
 void BuildSubWindow(Node& panel) {
   using enum CanvasMenu::SubButton;
-  BuildTiles(BuildTitledWindow(panel, {"おもいで", "Keepsakes"}), eButtonUniqueType::Menu_L2,
+  BuildTiles(theme::TitledWindow(panel, {"おもいで", "Keepsakes"}), eButtonUniqueType::Menu_L2,
              {{"ButtonZukan", "menu_book", {"とり図鑑", "Bird book"}, kPictureBook},
               {"ButtonAlbum", "menu_album", {"アルバム", "Album"}, kAlbum},
               {"ButtonCollection", "menu_cards", {"コレクション", "Collection"}, kCollection}});
@@ -119,7 +111,7 @@ void BuildMenu(CanvasMenu& screen) {
 void BuildGiftLog(CanvasOreiLog& screen) {
   Node& panel = theme::Panel(screen.GetNode(), "PanelWindow");
   screen.goPanelList = {&panel};
-  Node& window = BuildTitledWindow(panel, {"とりたちのお礼", "Thank-you gifts"});
+  Node& window = theme::TitledWindow(panel, {"とりたちのお礼", "Thank-you gifts"});
   Node& area = AddBox(window, "PanelList", place::Size(880, 1080));
   screen.scScrollListOreiData = &theme::List(area, "ScrollView", place::Fill(), BuildGiftRow);
   screen.emptyText = &theme::Text(area, "TextEmpty", place::Center({800, 80}, {0, -170}));

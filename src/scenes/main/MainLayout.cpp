@@ -1,6 +1,8 @@
 #include "framework/loading/NativeActivityIndicatorManager.h"
 #include "online/ads/AdMobManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/layouts/AlbumLayout.h"
+#include "scenes/layouts/BookLayout.h"
 #include "scenes/layouts/CafeLayout.h"
 #include "scenes/layouts/DialogLayout.h"
 #include "scenes/layouts/MenuLayout.h"
@@ -11,7 +13,10 @@
 #include "scenes/stage/StageLayout.h"
 #include "scenes/theme/Screens.h"
 #include "scenes/theme/Theme.h"
+#include "screens/album/CanvasAlbum.h"
 #include "screens/base/CanvasLoading.h"
+#include "screens/book/CanvasZukan.h"
+#include "screens/collection/CanvasCollection.h"
 #include "screens/controller/CanvasController.h"
 #include "screens/dialog/CanvasSystem.h"
 #include "screens/gifts/CanvasOreiLog.h"
@@ -82,6 +87,9 @@ void BuildMainScene(Node& top) {
   BuildGoods(screens.Add<CanvasGoods>(Goods, "CanvasGoods"));
   BuildSongs(screens.Add<CanvasMusic>(Music, "CanvasMusic"));
   BuildPlaces(screens.Add<CanvasPlace>(Place, "CanvasPlace"));
+  BuildAlbum(screens.Add<CanvasAlbum>(Album, "CanvasAlbum"));
+  BuildPictureBook(screens.Add<CanvasZukan>(Zukan, "CanvasZukan"));
+  BuildCollection(screens.Add<CanvasCollection>(Collection, "CanvasCollection"));
   BuildGiftLog(screens.Add<CanvasOreiLog>(Orei, "CanvasOreiLog"));
   BuildDialog(screens.Add<CanvasSystem>(System, "CanvasSystem", theme::kDialogOrder));
   BuildBusyOverlay(screens.Add<CanvasLoading>(Loading, "CanvasLoading", theme::kBusyOrder));

@@ -23,15 +23,24 @@ Node& BuildGridPage(Node& parent, const GridOptions& options) {
   return page;
 }
 
-}  // namespace
-
-ScrollRectPlus& List(Node& parent, std::string name, const Place& where, Template row, float spacing) {
-  auto& list = AddScrollList(parent, std::move(name), where, std::move(row),
-                             {.column = {.spacing = spacing, .padding = {0, 12}}, .handle = {Art("pill"), kSoftTeal}});
+ScrollRectPlus& BuildList(Node& parent, std::string name, const Place& where, Template row, ScrollListStyle style) {
+  style.handle = {Art("pill"), kSoftTeal};
+  auto& list = AddScrollList(parent, std::move(name), where, std::move(row), style);
   Node& none = AddBox(list.GetNode().At("Viewport"), "PanelNone");
   Text(Well(none, "ImageNoneBG", place::Center({640, 180})).GetNode(), "TextNone", place::Fill(24));
   none.SetActive(false);
   return list;
+}
+
+}  // namespace
+
+ScrollRectPlus& List(Node& parent, std::string name, const Place& where, Template row, float spacing) {
+  return BuildList(parent, std::move(name), where, std::move(row),
+                   {.column = {.spacing = spacing, .padding = {0, 12}}});
+}
+
+ScrollRectPlus& List(Node& parent, std::string name, const Place& where, Template row, const GridStyle& grid) {
+  return BuildList(parent, std::move(name), where, std::move(row), {.grid = grid});
 }
 
 Node& ListRow(Node& parent, Vec2 size) {

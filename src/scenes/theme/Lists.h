@@ -9,6 +9,8 @@ namespace Qb::Kivo::theme {
 
 // Rows keep their own size. The message of an empty list is "Viewport/PanelNone", hidden until the list fills it in.
 ScrollRectPlus& List(Node& parent, std::string name, const Place& where, Template row, float spacing = 18);
+// The same with its rows as the cells of a grid.
+ScrollRectPlus& List(Node& parent, std::string name, const Place& where, Template row, const GridStyle& grid);
 // A card for a list's template that reports a tap to its list.
 Node& ListRow(Node& parent, Vec2 size);
 

@@ -125,6 +125,14 @@ Node& MessageWindow(Node& parent, std::string name) {
   return window;
 }
 
+Node& TitledWindow(Node& panel, const Caption& title) {
+  Backdrop(panel, "PanelFadeScreen", kBack);
+  Node& window = Window(panel, "ImageWindow", {.width = 960, .padding = {40, 60, 40, 44}, .spacing = 30});
+  Body(window, "TextTitle", title, kHeading);
+  CloseButton(window);
+  return window;
+}
+
 Node& Row(Node& parent, std::string name, float spacing) {
   return AddRow(parent, std::move(name), place::Size(0, 0), {.spacing = spacing, .vAlign = VAlign::Middle}, Axes::Both);
 }
@@ -209,6 +217,13 @@ Node& Tile(Node& parent, std::string name, std::string_view art, const Caption& 
   Text(card, "Text", place::BottomBand(80, 16, 14), caption, OneLine(Style(picture / 5)));
   Wire(card, latch);
   return card;
+}
+
+Node& ShareButton(Node& parent, std::string name, Latch latch, const Place& where) {
+  Node& button = AddImage(parent, std::move(name), where, Art("button_share")).GetNode();
+  Text(button, "Text", place::Fill({104, 14, 34, 8}), {"シェア", "Share"}, Tinted(Style(46), kCream));
+  Wire(button, latch);
+  return button;
 }
 
 Node& CloseButton(Node& window, Latch latch) {

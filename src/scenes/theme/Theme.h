@@ -64,6 +64,8 @@ struct WindowOptions {
 Node& Window(Node& parent, std::string name, const WindowOptions& options = {});
 // One that is also only as wide as its children need.
 Node& MessageWindow(Node& parent, std::string name);
+// "ImageWindow" with a title and a close button, over a backdrop that closes it too.
+Node& TitledWindow(Node& panel, const Caption& title);
 // Children side by side, as large as they are together.
 Node& Row(Node& parent, std::string name, float spacing = 48);
 
@@ -106,6 +108,8 @@ Node& IconTextButton(Node& parent, std::string name, std::string_view icon, cons
                      const Place& where, Look look = Plain);
 // A card with a square illustration above its caption, which is the child "Text".
 Node& Tile(Node& parent, std::string name, std::string_view art, const Caption& caption, Latch latch, Vec2 size);
+// Its symbol is part of its picture.
+Node& ShareButton(Node& parent, std::string name, Latch latch, const Place& where = place::Center(kButtonSize));
 // "ButtonClose", over a window's upper right corner.
 Node& CloseButton(Node& window, Latch latch = kBack);
 // Dims what lies behind and stops taps; with a latch, a tap on it is a press.

@@ -2,6 +2,7 @@
 #include "framework/share/Sharing.h"
 #include "framework/system/QbLib_System.h"
 #include "game/photo/PhotoAlbumManager.h"
+#include "screens/album/CanvasAlbum.h"
 #include "screens/base/Shorthands.h"
 #include "screens/controller/CanvasController.h"
 #include "screens/dialog/CanvasSystem.h"
@@ -71,12 +72,13 @@ class CanvasMain::PhotoSaveFlow : public std::enable_shared_from_this<PhotoSaveF
   }
 
   void ChooseAlbum() {
-    auto* albumScreen = screen.scCCon->GetCanvas(eCanvasType::Album);
+    auto* albumScreen = screen.scCCon->GetCanvas<CanvasAlbum>(eCanvasType::Album);
     if (!albumScreen) return;
     screen.shotAelectAlbumIndex = album;
     screen.shotAlbumSelectAction = AskAgain();
     CanvasController::ChangeCanvasEnableOne(&screen.Dialog(), false);
     CanvasController::ChangeCanvasEnableOne(albumScreen, true);
+    albumScreen->OpenAlbumSelectPanel();
     screen.NextCanvasState(State::ShotChoosingAlbum);
   }
 

@@ -3,6 +3,7 @@
 #include "game/cafe/CafeController.h"
 #include "game/music/CafeMusicPlayer.h"
 #include "screens/base/Shorthands.h"
+#include "screens/book/CanvasZukan.h"
 #include "screens/controller/CanvasController.h"
 #include "screens/goods/CanvasGoods.h"
 #include "screens/main/CanvasMain.h"
@@ -167,7 +168,8 @@ void CanvasMain::OnSeatTap(int seat) {
   const KivoCafeSaveData& cafe = CafeSave();
   if (GameData().isUsingItemChara(cafe, seat)) {
     PlaySe(SeNames::se02_kettei);
-    OpenScreen(eCanvasType::Zukan);
+    const int bird = GameData().usingCharaNumber;
+    if (auto* book = static_cast<CanvasZukan*>(OpenScreen(eCanvasType::Zukan))) book->OnInfoCanvas(bird);
     if (cafe.isPlaying || CafeController::Instance()->GetNowCafeData()->charaList[seat].isPlaying()) {
       CafeMusicPlayer::Instance()->selectKivo = seat;
     }
