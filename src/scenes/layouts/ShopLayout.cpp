@@ -45,7 +45,7 @@ void AddOwnedCount(Node& showcase) {
 void AddPrice(Node& parent, const Place& where, const TextStyle& style) {
   Node& feather = AddPicture(parent, "ImagePrice", where).GetNode();
   theme::Text(feather, "TextNum", place::Left({style.size * 3.4f, 80}, {where.sizeDelta.x + 4, 0}), {},
-              theme::OneLine(theme::Right(style)));
+              theme::OneLine(style));
 }
 
 // The name, the picture, and the holder of the buttons at the foot.
@@ -117,6 +117,7 @@ void FillShopCell(Node& cell) {
 // It steps through its long press alone; a click of its own would step once more at the release.
 void AddQuantityArrow(Node& arrows, const char* name, const char* icon, const Place& where, int value) {
   Node& arrow = theme::IconButton(arrows, name, icon, {}, where, theme::Primary);
+  arrow.At<engine::Button>().SetTintsChildren(false);
   auto& latch = arrow.Add<ButtonController>(Latch{eButtonUniqueType::LR_L2, value});
   arrow.Add<LongPressButton>()._event.Add(latch, [&latch] { latch.ButtonProc(); });
 }
@@ -132,6 +133,7 @@ void BuildBuyWindow(Node& panel) {
   AddQuantityArrow(arrows, "ButtonR", "icon_plus", place::Right(kArrowSize), CanvasShop::kMore);
 
   Node& buy = AddOkButton(window, theme::Accent);
+  buy.At<engine::Button>().SetTintsChildren(false);  // locked, it must still say why
   theme::Text(buy, "Text", place::Left({200, 100}, {40, 4}), {"買う", "Buy"},
               theme::OneLine(theme::Tinted(theme::kHeading, theme::kCream)));
   theme::Pill(buy, "ImageTag", place::Right({340, 92}, {-24, 4}), theme::kCream);
@@ -145,7 +147,9 @@ void BuildBuyWindow(Node& panel) {
 void FillGoodsCell(Node& cell) {
   AddOwnedCount(BuildCell(cell));
   theme::Badge(cell, "ImageIcon", place::TopLeft({200, 62}, {36, -36}), {"使用中", "IN USE"});
-  theme::Badge(cell, "ImageDisabled", place::Center({280, 72}, {0, 80}), {"ありません", "None left"}, theme::kBrown);
+  cell.At<engine::Button>().SetTints({.locked = kWhite});
+  Node& veil = theme::Well(cell, "ImageDisabled", place::Fill({8, 14, 8, 8}), Color::Hex(0xFFFFFF, 0.6f)).GetNode();
+  theme::Badge(veil, "ImageNone", place::Center({280, 72}, {0, 80}), {"ありません", "None left"}, theme::kBrown);
 }
 
 void AddOkLabel(Node& button, CanvasGoods::OkLabel label, const char* icon, const Caption& caption) {

@@ -69,16 +69,16 @@ Node& BuildSongRow(Node& parent) {
 }
 
 Node& BuildPlaceRow(Node& parent) {
-  constexpr Vec2 kThumbnailSize{468, 312};
   Node& row = theme::ListRow(parent, {kRowWidth, 454});
-  const Place thumbnail = place::TopLeft(kThumbnailSize, {28, -28});
-  AddPicture(row, "ImageBG", thumbnail);
-  AddPicture(row, "ImageLock", place::TopLeft({96, 96}, {40, -40}), theme::Art("padlock"));
-  AddNameAndPrice(row, {524, 110}, 306);
-  Node& sounds = AddRow(row, "SoundIcons", place::Left({0, 0}, {524, -56}), {.spacing = 14}, Axes::Both);
-  for (const char* name : {"Image (0)", "Image (1)"}) AddPicture(sounds, name, place::Size(96, 96));
+  // The middle of the 600 x 400 picture, in a mount.
+  theme::Well(row, "ImageMount", place::Left({484, 412}, {18, 3}));
+  AddPicture(row, "ImageBG", place::Left({456, 384}, {32, 3})).SetUvRect({0.104f, 0, 0.792f, 1});
+  AddPicture(row, "ImageLock", place::TopLeft({96, 96}, {42, -44}), theme::Art("padlock"));
+  AddNameAndPrice(row, {526, 122}, 304);
+  Node& sounds = AddRow(row, "SoundIcons", place::Left({0, 0}, {526, -30}), {.spacing = 14}, Axes::Both);
+  for (const char* name : {"Image (0)", "Image (1)"}) AddPicture(sounds, name, place::Size(92, 92));
   theme::Button(row, "ButtonTrial", {"おためし", "Try it"}, kSample, theme::Primary,
-                place::BottomRight({306, 92}, {-30, 26}));
+                place::BottomRight({304, 96}, {-30, 30}));
   return row;
 }
 

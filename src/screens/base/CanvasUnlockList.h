@@ -7,6 +7,7 @@
 
 #include "game/save/KivoOtherSaveData.h"
 #include "screens/base/CanvasBase.h"
+#include "screens/base/RowTaps.h"
 
 namespace Qb::Kivo {
 
@@ -17,7 +18,6 @@ class CanvasUnlockList : public CanvasBase {
 
  protected:
   using Action = std::function<void()>;
-  static constexpr int kNoRow = -1;
 
   // What a row stands for.
   struct Offer {

@@ -9,7 +9,6 @@
 #include "screens/dialog/CanvasSystem.h"
 #include "screens/main/CanvasMain.h"
 #include "ui/buttons/ButtonEtcAnimation.h"
-#include "ui/scroll/ScrollRectPlus.h"
 
 namespace Qb::Kivo {
 namespace {
@@ -38,10 +37,7 @@ void CanvasPlace::MyUpdateProc(int state) {
 // --- The list
 
 void CanvasPlace::PlaceDataInit() {
-  scScrollListPlaceData->SupportInit();
-  scScrollListPlaceData->resetTopScrollPos();
-  scScrollListPlaceData->SetCallBack(std::bind_front(&CanvasPlace::PlaceListCallBack, this));
-  PlaceListCallbackIndex = kNoRow;
+  ResetRows(*scScrollListPlaceData, PlaceListCallbackIndex);
   for (const PlaceData& place : DataSet::Place) {
     if (place.Type == PlaceKind::kSquare) AddRow(place);
   }
@@ -73,12 +69,6 @@ void CanvasPlace::SetSoundIcon(const std::vector<Image*>& icons, const PlaceData
   }
 }
 
-void CanvasPlace::PlaceListCallBack(int index, const std::vector<int>& values) {
-  PlaceListCallbackIndex = index;
-  PlaceListCallbackValue = values;
-  PlaySe(SeNames::se02_kettei);
-}
-
 void CanvasPlace::TopProc() {
   if (GetCanvasState<State>() == State::Top) NextCanvasState(State::TopIdle);
   const Presses presses = PollPresses(PlaceListCallbackIndex);
@@ -90,7 +80,7 @@ void CanvasPlace::TopProc() {
 // --- Buying and moving
 
 void CanvasPlace::OpenRow(int row) {
-  const PlaceData& place = DataSet::Place[PlaceListCallbackValue.at(kPlace)];
+  const PlaceData& place = DataSet::Place[scScrollListPlaceData->GetContentsCallBackValue(row)->at(kPlace)];
   OpenOffer({eGetFlagList::Place, place.ID, place.Price, scScrollListPlaceData->GetContentsList(row), kOwned});
   NextCanvasState(State::Dialog);
 }

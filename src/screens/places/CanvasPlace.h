@@ -14,7 +14,6 @@ class Image;
 namespace Qb::Kivo {
 
 class CafeData;
-class ScrollRectPlus;
 struct PlaceData;
 
 class CanvasPlace : public CanvasUnlockList {
@@ -40,7 +39,6 @@ class CanvasPlace : public CanvasUnlockList {
   void PlaceDataInit();
   void AddRow(const PlaceData& place);
   void SetSoundIcon(const std::vector<Image*>& icons, const PlaceData& place) const;
-  void PlaceListCallBack(int index, const std::vector<int>& values);
   void TopProc();
   void OpenRow(int row);
 
@@ -52,7 +50,6 @@ class CanvasPlace : public CanvasUnlockList {
   void ShowTrialView(bool openTrial);
 
   int PlaceListCallbackIndex = kNoRow;
-  std::vector<int> PlaceListCallbackValue;
   RoutineHandle backgroundChange;
 };
 

@@ -6,7 +6,6 @@
 #include "screens/dialog/CanvasSystem.h"
 #include "screens/tutorial/CanvasAdvice.h"
 #include "ui/buttons/ButtonEtcAnimation.h"
-#include "ui/scroll/ScrollRectPlus.h"
 
 namespace Qb::Kivo {
 namespace {
@@ -28,10 +27,7 @@ void CanvasMusic::ResetCanvasOrginal(bool /*isInitialize*/) {
 void CanvasMusic::MusicDataInit() {
   StopPreview();
   ScrollRectPlus& list = *scScrollListMusicData;
-  list.SupportInit();
-  list.resetTopScrollPos();
-  list.SetCallBack(std::bind_front(&CanvasMusic::MusicListCallBack, this));
-  MusicListCallbackIndex = kNoRow;
+  ResetRows(list, MusicListCallbackIndex);
 
   int number = 0;
   for (const MusicData& song : DataSet::Music) {
@@ -47,12 +43,6 @@ void CanvasMusic::MusicDataInit() {
 }
 
 void CanvasMusic::ChangePlay(Node& row, bool enable) { row.At<Image>("ImagePlay").SetEnabled(enable); }
-
-void CanvasMusic::MusicListCallBack(int index, const std::vector<int>& values) {
-  MusicListCallbackIndex = index;
-  MusicListCallbackValue = values;
-  PlaySe(SeNames::se02_kettei);
-}
 
 void CanvasMusic::MyUpdateProc(int state) {
   if (StateGroup(state) == 0) return TopProc();
@@ -73,7 +63,7 @@ void CanvasMusic::TopProc() {
 
 void CanvasMusic::OpenRow(int row) {
   StopPreview();
-  const MusicData& song = DataSet::Music[MusicListCallbackValue.at(kRowNumber)];
+  const MusicData& song = DataSet::Music[scScrollListMusicData->GetContentsCallBackValue(row)->at(kRowNumber)];
   // So that the song is ready by the time it is chosen.
   Add_PortingDev_Asset::Instance()->PreLoadBGM(song.GroupID);
   OpenOffer({eGetFlagList::Music, song.GroupID, song.Price, scScrollListMusicData->GetContentsList(row), kOwned});

@@ -2,13 +2,9 @@
 // the café plays.
 #pragma once
 
-#include <vector>
-
 #include "screens/base/CanvasUnlockList.h"
 
 namespace Qb::Kivo {
-
-class ScrollRectPlus;
 
 class CanvasMusic : public CanvasUnlockList {
  public:
@@ -30,12 +26,10 @@ class CanvasMusic : public CanvasUnlockList {
 
   void MusicDataInit();
   static void ChangePlay(Node& row, bool enable);
-  void MusicListCallBack(int index, const std::vector<int>& values);
   void TopProc();
   void OpenRow(int row);
 
   int MusicListCallbackIndex = kNoRow;
-  std::vector<int> MusicListCallbackValue;
 };
 
 }  // namespace Qb::Kivo
