@@ -117,7 +117,7 @@ void BuildTerms(CanvasTitle& screen, Node& panel) {
   };
   Node& window = theme::Window(panel, "ImageWindow", {.padding = {56, 66, 56, 130}});
   IgnoreLayout(AddPicture(window, "ImageMascot", place::Top({260, 260}, {0, 160}), theme::Art("menu_news")).GetNode());
-  theme::Body(window, "Text", TextId::kTermsNotice, theme::OneLine(theme::kBody));
+  theme::Body(window, "Text", Caption::Highlighted(TextId::kTermsNotice), theme::OneLine(theme::kBody));
   const auto addDocument = [&](const char* name, int textId, CanvasTitle::TermsButton index) {
     Node& button = calls(index, theme::Button(window, name, textId, {}, theme::Plain, place::Size(600, 104)));
     theme::Badge(button, "ImageUpdate", place::TopRight({170, 52}, {20, 20}), {"更新", "Updated"});
