@@ -8,7 +8,8 @@ namespace Qb::Kivo {
 namespace {
 
 SteelPanData BuildNote(int row) {
-  constexpr std::array kSolfege = {"ド", "ド＃", "レ", "レ＃", "ミ", "ファ", "ファ＃", "ソ", "ソ＃", "ラ", "ラ＃", "シ"};
+  constexpr std::array kSolfege = {"ド",     "ド＃", "レ",   "レ＃", "ミ",   "ファ",
+                                   "ファ＃", "ソ",   "ソ＃", "ラ",   "ラ＃", "シ"};
   const int octave = row / kSteelPanKeys;
   const int step = row % kSteelPanKeys;
   const int pitch = octave * kSteelPanRingKeys + step;
@@ -20,6 +21,7 @@ SteelPanData BuildNote(int row) {
 
 }  // namespace
 
-constinit const Table<SteelPanData> SteelPanDataSet::SteelPanDataList{BuiltOnce<RowsByID<2 * kSteelPanKeys, BuildNote>>};
+constinit const Table<SteelPanData> SteelPanDataSet::SteelPanDataList{
+    BuiltOnce<RowsByID<2 * kSteelPanKeys, BuildNote>>};
 
 }  // namespace Qb::Kivo

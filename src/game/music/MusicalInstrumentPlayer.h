@@ -6,8 +6,8 @@
 #include <map>
 
 #include "data/music/SteelPanData.h"
-#include "game/music/CafeMusicData.h"
 #include "framework/assets/AALoadSupport.h"
+#include "game/music/CafeMusicData.h"
 #include "game/music/MixerFade.h"
 
 namespace engine {

@@ -45,7 +45,8 @@ Node& BuildPan(CanvasMusicalInstrument& screen, Node& window) {
         .GetNode()
         .SetLocalRotation({0, 0, -key * Player::kDegreesPerKey});
   }
-  theme::Pill(lights, fmt::format("Image ({})", kSteelPanRingKeys), place::Center(Vec2(2 * Player::kCentreRadius)), kLight);
+  theme::Pill(lights, fmt::format("Image ({})", kSteelPanRingKeys), place::Center(Vec2(2 * Player::kCentreRadius)),
+              kLight);
   screen.steelPanImage = &AddPicture(pan, "ImageLines", place::Fill(), theme::Art("pan_lines"), kBlack);
   return pan;
 }
@@ -54,7 +55,8 @@ void BuildButtons(CanvasMusicalInstrument& screen, Node& window) {
   constexpr Vec2 kRound{144, 144};
   theme::IconButton(window, "ButtonBack", "icon_back", theme::kBack, place::BottomLeft(kRound, {40, 36}));
   theme::IconButton(window, "ButtonInfo", "icon_help", PanLatch(kInfo), place::TopRight(kRound, {-40, -40}));
-  Node& music = theme::IconButton(window, "ButtonBGM", "icon_note", PanLatch(kMusic), place::Bottom({200, 200}, {-125, 110}));
+  Node& music =
+      theme::IconButton(window, "ButtonBGM", "icon_note", PanLatch(kMusic), place::Bottom({200, 200}, {-125, 110}));
   screen.imageBGM = &music.At<Image>("ImageIcon");
   screen.spriteBGMArray = {theme::Art("icon_note_off"), theme::Art("icon_note")};
 

@@ -8,6 +8,7 @@
 #include "scenes/layouts/MenuLayout.h"
 #include "scenes/layouts/ShopLayout.h"
 #include "scenes/layouts/SparrowLayout.h"
+#include "scenes/layouts/SteelPanLayout.h"
 #include "scenes/layouts/TutorialLayout.h"
 #include "scenes/layouts/UnlockListLayout.h"
 #include "scenes/stage/StageLayout.h"
@@ -26,6 +27,7 @@
 #include "screens/shop/CanvasShop.h"
 #include "screens/songs/CanvasMusic.h"
 #include "screens/sparrow/CanvasMapUI.h"
+#include "screens/steelpan/CanvasMusicalInstrument.h"
 #include "screens/tutorial/CanvasAdvice.h"
 
 namespace Qb::Kivo {
@@ -91,6 +93,7 @@ void BuildMainScene(Node& top) {
   BuildPictureBook(screens.Add<CanvasZukan>(Zukan, "CanvasZukan"));
   BuildCollection(screens.Add<CanvasCollection>(Collection, "CanvasCollection"));
   BuildGiftLog(screens.Add<CanvasOreiLog>(Orei, "CanvasOreiLog"));
+  BuildSteelPan(screens.Add<CanvasMusicalInstrument>(MusicIns, "CanvasMusicalInstrument"));
   BuildDialog(screens.Add<CanvasSystem>(System, "CanvasSystem", theme::kDialogOrder));
   BuildBusyOverlay(screens.Add<CanvasLoading>(Loading, "CanvasLoading", theme::kBusyOrder));
 

@@ -52,7 +52,7 @@ void CanvasEffect::EmitProc() {
 
 void CanvasEffect::CreateParticle(int num, int type) {
   // A generator of its own, so that decoration never moves the game's.
-  Random random(platform::Platform::Get().GetClock().NOWMS());
+  Random random(platform::Platform::Get().GetClock().NowMs());
   const Rect& area = type == kSmallEffect ? kSmallArea : kLargeArea;
   for (int i = 0; i < num; ++i) {
     Vec2 point;

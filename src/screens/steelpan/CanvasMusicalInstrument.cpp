@@ -29,7 +29,8 @@ void CanvasMusicalInstrument::ResetCanvasOrginal(bool isInitialize) {
 
 void CanvasMusicalInstrument::PanelInit() {
   while (buttonSetList.size() < kSteelPanKeys) {
-    auto& light = canvasPanelWindow.goCanvas->At<Image>(fmt::format("PanelSteelPan/List/Image ({})", buttonSetList.size()));
+    auto& light =
+        canvasPanelWindow.goCanvas->At<Image>(fmt::format("PanelSteelPan/List/Image ({})", buttonSetList.size()));
     buttonSetList.push_back({&light, light.GetColor()});
   }
   for (ButtonSet& light : buttonSetList) light.SubColor(1);

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "screens/dialog/CanvasSystem.h"
+#include "screens/menu/CanvasMenu.h"
+#include "support/CafeTest.h"
+#include "support/SavedGame.h"
+
+namespace Qb::Kivo {
+namespace {
+
+constexpr char kOpenMenu[] = "tap /CanvasMain/PanelTop/ButtonMenu\nwait 0.3";
+
+class MenuAndDialogTest : public support::CafeTest {
+ protected:
+  static CanvasSystem& Dialog() { return *Screens().GetCanvasSystem(); }
+  static bool IsOn(eCanvasType type) { return Screens().GetCanvasEnableFlag(type); }
+};
+
+TEST_F(MenuAndDialogTest, BackRetracesTheWayInAndEndsAtTheQuitQuestion) {
+  support::SavedGame().Write();
+  EnterCafe();
+  ASSERT_TRUE(Play(kOpenMenu));
+  ASSERT_TRUE(Play("tap \"Keepsakes\"\ntap \"Bird book\"\nwait 0.3"));
+  EXPECT_TRUE(IsOn(eCanvasType::Zukan));
+  ASSERT_TRUE(Play("back\nwait 0.3"));
+  EXPECT_EQ(Screens().GetCanvasMenu()->GetCanvasState<CanvasMenu::State>(), CanvasMenu::State::SubIdle);
+  ASSERT_TRUE(Play("back\nwait 0.3\ntap \"What's new\"\nuntil \"Ver 1.7.1\"\nwait 0.3\nback\ntap \"OK\"\nwait 0.3"));
+  EXPECT_TRUE(IsOn(eCanvasType::Menu));
+  ASSERT_TRUE(Play("back\nwait 0.3"));
+  EXPECT_FALSE(IsOn(eCanvasType::Menu));
+
+  ASSERT_TRUE(Play("back\ntap \"No\"\nwait 0.3\nback\ntap \"Yes\""));
+  Step(2);
+  EXPECT_TRUE(runner->HasQuit());
+}
+
+TEST_F(MenuAndDialogTest, TheSongsGuestAsksAboutItsAppFromTheFourthTap) {
+  options.settings.pages.brimble = "https://store.example/brimble";
+  support::SavedGame save;
+  save.MakeRich().Cafe().selectMusic = 5;
+  save.Write();
+  EnterCafe();
+  ASSERT_TRUE(Play(kOpenMenu));
+  EXPECT_TRUE(AudioManager::Instance()->IsPlayingSe("se14_brimble"));
+  EXPECT_EQ(Top().At("CanvasMenu/PanelWindow/ImageWindow/ImageGuest").AnchoredPosition(), Vec2(110, -60));
+  for (int tap = 1; tap <= 4; ++tap) {
+    ASSERT_TRUE(Play("tap /CanvasMenu/PanelWindow/ImageWindow/ImageGuest\nwait 0.2"));
+    EXPECT_EQ(Sees("Brimble"), tap == 4);
+  }
+  ASSERT_TRUE(Play("tap \"Yes\"\nwait 0.1"));
+  EXPECT_THAT(device->OpenedUrls(), testing::ElementsAre("https://store.example/brimble"));
+}
+
+TEST_F(MenuAndDialogTest, EachGiftRowPaysItsOwnGiftAndIsSavedAtOnce) {
+  support::SavedGame().SetPoints(0, 0).AddGift(0, 0, 10).AddGift(1, 0, 20).AddGift(2, 1, 3).Write();
+  EnterCafe();
+  ASSERT_TRUE(Play("tap /CanvasMain/PanelTop/PanelButtons/ButtonHane"));
+  const struct {
+    const char* tap;
+    int feathers, rainbow;
+  } steps[] = {{"tap \"3\"", 0, 3}, {"tap \"10\"", 10, 3}, {"tap \"20\"", 30, 3}};
+  for (const auto& [tap, feathers, rainbow] : steps) {
+    EXPECT_FALSE(Sees("All received."));
+    ASSERT_TRUE(Play(tap));
+    Step(2);
+    ASSERT_TRUE(Saves().LoadShared());
+    EXPECT_EQ(OtherSave().GetPoint(PointType::kFeather), feathers);
+    EXPECT_EQ(OtherSave().GetPoint(PointType::kRainbow), rainbow);
+  }
+  EXPECT_TRUE(Sees("All received."));
+  EXPECT_FALSE(Sees("Receive all"));
+}
+
+TEST_F(MenuAndDialogTest, AnAnswerMayOpenTheNextDialogAndSharingIsLockedForASecond) {
+  support::SavedGame().Write();
+  EnterCafe();
+  int shares = 0, closes = 0;
+  Dialog().SetMessageSelect(
+      "First", [] { ADD_FAILURE() << "the first dialog's no was kept"; },
+      [&] {
+        Dialog().SetMessagePanelSavePhotoSavedMes(
+            {}, [&] { ++closes; }, {}, [&] { ++shares; }, {});
+      });
+  ASSERT_TRUE(Play("tap \"Yes\"\ntap \"Share\"\nwait 0.3\ntap \"Share\"\nwait 0.1"));
+  EXPECT_EQ(shares, 1);
+  ASSERT_TRUE(Play("wait 1\ntap \"Share\"\nback\nwait 0.3"));
+  EXPECT_EQ(shares, 2);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(Screens().isCanvasSystemActive());
+}
+
+TEST_F(MenuAndDialogTest, AResumeClosesEveryScreenUnlessAFlowHoldsItOff) {
+  support::SavedGame().Write();
+  EnterCafe();
+  ASSERT_TRUE(Play(kOpenMenu));
+  Dialog().SetMessageText("Notice", [] { ADD_FAILURE() << "a resume is no answer"; });
+  for (const bool skip : {true, false}) {
+    Screens().SetSuspendResumeSkip(skip);
+    Away(600);
+    WaitForCafe();
+    EXPECT_EQ(IsOn(eCanvasType::Menu), skip);
+    EXPECT_EQ(IsOn(eCanvasType::System), skip);
+  }
+}
+
+}  // namespace
+}  // namespace Qb::Kivo

@@ -1,0 +1,197 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/widgets/InputField.h"
+#include "support/CafeTest.h"
+#include "support/Loopback.h"
+#include "support/SavedGame.h"
+
+namespace Qb::Kivo {
+namespace {
+
+using support::ReadText;
+using testing::StartsWith;
+
+class TitleTest : public support::CafeTest {
+ protected:
+  bool InMainScene() { return GetWorld().ActiveScene() == eUserSceneKindExtension::GetPath(eUserSceneKind::Main); }
+};
+
+TEST_F(TitleTest, PickingALanguageChangesTheTitleAtOnceAndIsStored) {
+  ASSERT_TRUE(Play(R"(tap "Language"
+                      until "English"
+                      tap "日本語"
+                      wait 0.3)"));
+  EXPECT_TRUE(Sees("はじめる") && Sees("機種変更"));
+  const std::string file = ReadText(DataFile("languageFile.sav"));
+  ASSERT_EQ(file.size(), 40u);
+  EXPECT_EQ(file.substr(8, 4), std::string(4, '\0'));
+
+  // A row that is tapped while its window fades out must not count at the next opening.
+  ASSERT_TRUE(Play("tap \"Language\"\nwait 0.3\nback"));
+  Tap(ScreenPosition(Top().At("CanvasTitle/PanelWindowLanguage/ImageWindow/ScrollView/Viewport/Content").Child(1)));
+  ASSERT_TRUE(Play("wait 0.3\ntap \"Language\"\nwait 0.3\nback\nwait 0.3"));
+  EXPECT_TRUE(Sees("はじめる"));
+}
+
+TEST_F(TitleTest, TheFirstStartNeedsTheTermsAndTheServersTime) {
+  options.settings.config.source = folder / "config.json";
+  ASSERT_TRUE(Play(R"(tap "Start"
+                      tap "Decline"
+                      tap "Start"
+                      tap "Terms and Conditions"
+                      tap "Agree"
+                      until "Communication failed at"
+                      tap "OK")"));
+  EXPECT_THAT(device->OpenedUrls(), testing::ElementsAre(testing::HasSubstr("terms")));
+
+  support::WriteText(folder / "config.json", "{}");
+  ASSERT_TRUE(Play("tap \"Start\"\nuntil \"This game focuses\"\nwait 7.5"));
+  EXPECT_FALSE(InMainScene());
+  Wait(1);
+  EXPECT_TRUE(InMainScene());
+
+  Launch();
+  ASSERT_TRUE(Play("tap \"Start\"\nwait 1"));
+  EXPECT_TRUE(InMainScene());
+}
+
+// The parameter chooses a WebDAV server instead of the folder.
+class DeviceChangeTest : public TitleTest, public testing::WithParamInterface<bool> {
+ protected:
+  DeviceChangeTest() {
+    if (!GetParam()) return;
+    server.emplace("location / { dav_methods PUT MKCOL; create_full_put_path on; }");
+    options.settings.transfer.store = server->Url("/");
+  }
+
+  testing::AssertionResult Enter(std::string_view action, std::string_view first, std::string_view second) {
+    return Play(fmt::format(R"(tap "{0}"
+                               tap /CanvasTitle/PanelKisyu/InputWindow/PanelInput1/InputField
+                               type "{1}"
+                               tap /CanvasTitle/PanelKisyu/InputWindow/PanelInput2/InputField
+                               type "{2}"
+                               tap "{0}")",
+                            action, first, second));
+  }
+
+  // From the title's top, and back to it.
+  std::string Send() {
+    EXPECT_TRUE(Play("tap \"Model Change\""));
+    EXPECT_TRUE(Enter("Send game data", "abcd", "abcd"));
+    EXPECT_FALSE(Sees("abcd"));
+    EXPECT_TRUE(Play("until \"enter the following code\""));
+    const std::string code =
+        Top().At<InputField>("CanvasTitle/PanelSystem/ImageWindow/PanelInput/ImageInputWindow/InputField").Text();
+    EXPECT_TRUE(Play("tap \"OK\"\nuntil \"Delete issued code\"\nwait 0.2"));
+    const auto tomorrow =
+        DateTime::FromUnixMillis(QbLib_System::currentTimeMillisLocalMachineToLocalTime() + kMillisPerDay);
+    EXPECT_TRUE(Sees("Expiration: " + FormatDateTime(tomorrow, "yyyy/MM/dd ", "en-US")));
+    EXPECT_TRUE(Play("back\nwait 0.2"));
+    return code;
+  }
+
+  void ExpectReceiveToSay(std::string_view code, std::string_view password, std::string_view message) {
+    EXPECT_TRUE(Play("tap \"Model Change\""));
+    EXPECT_TRUE(Enter("Receive game data", code, password));
+    EXPECT_TRUE(Play(fmt::format("until \"{}\"\ntap \"OK\"\nwait 0.2\nback\nwait 0.2", message)));
+  }
+
+  std::filesystem::path DocumentFile(const std::string& code) const {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(server ? server->Root() : options.folders.store)) {
+      if (entry.path().stem() == code) return entry.path();
+    }
+    return {};
+  }
+  nlohmann::json Document(const std::string& code) const { return nlohmann::json::parse(ReadText(DocumentFile(code))); }
+
+  std::optional<support::Nginx> server;
+};
+
+TEST_P(DeviceChangeTest, TheGameMovesOnceToWhoeverKnowsCodeAndPassword) {
+  support::SavedGame save;
+  save.SetPoints(4321, 8).AddPhotos(0, 2).Shared().SetGuestUName(0, "Bluey");
+  save.Write();
+  Launch();
+  const std::string code = Send();
+  const std::string senderState = ReadText(DataFile("datacode.sav")), album = ReadText(DataFile("photoAlbumFile.sav"));
+  EXPECT_EQ(Document(code)["version"], 13);
+  EXPECT_THAT(Document(code)["type"].get<std::string>(), StartsWith("R_And_"));
+  EXPECT_THAT(Document(code)["password"].get<std::string>(), testing::Not(testing::HasSubstr("abcd")));
+  ASSERT_TRUE(Play("tap \"Start\"\nuntil \"Begin a new game\""));
+
+  LaunchProfile("other");
+  ExpectReceiveToSay(code, "abce", "Input error.");
+  ExpectReceiveToSay("../../aaaaaaaaaa", "abcd", "Input error.");
+  EXPECT_NE(OtherSave().GetPoint(PointType::kFeather), 4321);
+  ExpectReceiveToSay(code, "abcd", "is complete!");
+  ExpectReceiveToSay(code, "abcd", "Input error.");
+  EXPECT_EQ(Document(code)["data"], "");
+  EXPECT_EQ(Document(code)["delFlag"], true);
+  EXPECT_EQ(ReadText(DataFile("datacode.sav")).substr(24, 24), senderState.substr(24, 24));
+
+  ASSERT_TRUE(Play("tap \"Start\"\nuntil \"4,321\""));
+  EXPECT_EQ(OtherSave().GetGuestUName(0), "Bluey");
+  EXPECT_EQ(ReadText(DataFile("photoAlbumFile.sav")), album);
+}
+
+TEST_P(DeviceChangeTest, AnIssuedCodeIsDeletedOrGivenUpForANewGame) {
+  support::SavedGame().AddPhotos(0, 1).Write();
+  Launch();
+  const std::string code = Send();
+  ASSERT_TRUE(Play(R"(tap "Start"
+                      tap "Delete issued code"
+                      tap "Yes"
+                      until "been deleted"
+                      tap "OK")"));
+  EXPECT_EQ(Document(code)["data"], "cancel");
+  EXPECT_EQ(ReadText(DataFile("datacode.sav")).at(48), 1);
+  ASSERT_TRUE(Play("tap \"Start\"\nuntil \"620\""));
+
+  Launch();
+  EXPECT_EQ(Send(), code);
+  EXPECT_EQ(Document(code)["generateCount"], 1);
+  ASSERT_TRUE(Play(R"(tap "Start"
+                      tap "Begin a new game"
+                      tap "Yes"
+                      tap "Start"
+                      wait 4)"));
+  EXPECT_TRUE(InMainScene());
+  EXPECT_FALSE(Saves().Sys_GetTutorialEnd());
+  EXPECT_LT(ReadText(DataFile("photoAlbumFile.sav")).size(), 4826u);
+}
+
+TEST_P(DeviceChangeTest, EachRefusalHasItsMessage) {
+  support::SavedGame().Write();
+  Launch();
+  const std::string code = Send();
+  const auto original = Document(code);
+  LaunchProfile("other");
+
+  auto newer = original;
+  newer["version"] = 14;
+  support::WriteText(DocumentFile(code), newer.dump());
+  ExpectReceiveToSay(code, "abcd", "app version is old");
+
+  support::WriteText(DocumentFile(code), original.dump());
+  DeviceClock().Advance(24 * 3600 + 60);
+  ExpectReceiveToSay(code, "abcd", "Input error.");
+
+  const auto file = DocumentFile(code);
+  if (server) {
+    server->Stop();
+  } else {
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+  }
+  ExpectReceiveToSay(code, "abcd", "Communication failed.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Title, DeviceChangeTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WebDav" : "Folder"; });
+
+}  // namespace
+}  // namespace Qb::Kivo
