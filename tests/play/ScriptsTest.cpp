@@ -10,6 +10,8 @@ std::vector<std::string> ScriptNames() {
   for (const auto& file : std::filesystem::directory_iterator(support::GameTest::kScriptFolder, ignored)) {
     if (file.path().extension() == ".play") names.push_back(file.path().stem());
   }
+  // FirstRunTest plays these two, one after the other.
+  for (const char* name : {"first_run", "to_cafe"}) std::erase(names, name);
   std::ranges::sort(names);
   return names;
 }

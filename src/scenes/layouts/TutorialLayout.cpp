@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kPictureCount = 7;
 constexpr float kEaseSeconds = 0.2f;
-constexpr Color kOutsideSpotlight = Color::Hex(0x12343B, 0.4f);
+constexpr Color kDim = Color::Hex(0x12343B, 0.32f);  // light, as it often lies over a window's own backdrop
 
 void Ease(GroupAlpha& group, bool shown) {
   const float step = static_cast<float>(Time::UnscaledDelta()) / kEaseSeconds;
@@ -117,7 +117,7 @@ class Spotlight : public Component {
 
   void Fit(const Rect& area) const {
     constexpr float kMargin = 26;
-    constexpr float kRoomForArrow = 500;  // above this height on the screen the arrow points up instead
+    constexpr float kRoomForArrow = 220;
     Node& hole = GetNode().At("Hole");
     const Vec2 size = area.Size() + 2 * kMargin;
     hole.SetSize(size).SetLocalPosition({area.Center() - Vec2(GetNode().LocalPosition()), 0});
@@ -125,7 +125,8 @@ class Spotlight : public Component {
     hole.At<Image>().SetBorderScale(scale);
     hole.At<Image>("Ring").SetBorderScale(scale);
 
-    const bool fromBelow = area.Max().y > kRoomForArrow;
+    // What a button answers is written above it, so the arrow keeps below where it can.
+    const bool fromBelow = area.Min().y - advice.GetNode().LocalRect().Min().y > kRoomForArrow;
     hole.At("Pointer").SetAnchor({0.5f, fromBelow ? 0 : 1}).SetLocalRotation({0, 0, fromBelow ? 180 : 0});
   }
 
@@ -137,7 +138,7 @@ void BuildMask(Node& panel, CanvasAdvice& advice) {
   Node& spotlight = AddGroup(panel, "MaskSet", place::Size(0, 0));
   constexpr Border kSlices{Spotlight::kBorder, Spotlight::kBorder, Spotlight::kBorder, Spotlight::kBorder};
   Node& hole =
-      AddImage(spotlight, "Hole", place::Size(200, 200), theme::Art("spotlight_hole", kSlices), kOutsideSpotlight)
+      AddImage(spotlight, "Hole", place::Size(200, 200), theme::Art("spotlight_hole", kSlices), kDim)
           .GetNode();
 
   // The shade goes on from each side of the hole, far enough to cover the screen wherever the hole is.
@@ -146,7 +147,7 @@ void BuildMask(Node& panel, CanvasAdvice& advice) {
                          {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {2 * kFar, kFar}},
                          {{0, 0}, {0, 1}, {1, 0.5f}, {0, 0}, {kFar, 0}},
                          {{1, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {kFar, 0}}};
-  for (const Place& side : sides) AddImage(hole, "Shade", side, {}, kOutsideSpotlight);
+  for (const Place& side : sides) AddImage(hole, "Shade", side, {}, kDim);
   AddImage(hole, "Ring", place::Fill(), theme::Art("spotlight_ring", kSlices));
   Node& pointer = AddBox(hole, "Pointer", place::Size(0, 0));
   Bob(AddPicture(pointer, "Arrow", place::Bottom({130, 146}), theme::Art("spotlight_arrow")).GetNode(), 36);
@@ -177,7 +178,8 @@ class Prompter : public Component {
 Node& BuildMessage(Node& panel) {
   theme::Backdrop(panel, "PanelBlocker", {}, kClear);
   theme::Backdrop(panel, "PanelBlackTest").SetActive(false);
-  Node& window = theme::Window(panel, "ImageWindow", {.padding = {44, 84, 44, 56}, .spacing = 20});
+  // Above the middle, so that the first bird can be seen below the longest message.
+  Node& window = theme::Window(panel, "ImageWindow", {.offset = {0, 140}, .padding = {44, 84, 44, 56}, .spacing = 20});
   window.At<FitContent>().axes = Axes::Both;
   theme::Text(window, "Text1", place::Size(600, 200));
   AddPicture(window, "ImageEtc", place::Size(0, 0));
@@ -195,7 +197,7 @@ Node& BuildMessage(Node& panel) {
 
 void BuildTutorial(CanvasAdvice& screen, const Stage& stage) {
   Node& top = screen.GetNode();
-  Node& dimmer = theme::Backdrop(top, "Dimmer", {}, theme::kShade.WithAlpha(0.3f));
+  Node& dimmer = theme::Backdrop(top, "Dimmer", {}, kDim);
   dimmer.Add<GroupAlpha>(0.f).takesTaps = false;
 
   Node& mask = theme::Panel(top, "PanelMask");
