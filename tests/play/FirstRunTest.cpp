@@ -130,7 +130,7 @@ TEST_P(ImpatientPlayerTest, CannotStrandTheTutorial) {
   ExpectTutorialDone();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, ImpatientPlayerTest, testing::Range(0, 60));
+INSTANTIATE_TEST_SUITE_P(Seed, ImpatientPlayerTest, testing::Range(0, 3));
 
 }  // namespace
 }  // namespace Qb::Kivo

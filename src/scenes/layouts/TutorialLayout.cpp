@@ -138,8 +138,7 @@ void BuildMask(Node& panel, CanvasAdvice& advice) {
   Node& spotlight = AddGroup(panel, "MaskSet", place::Size(0, 0));
   constexpr Border kSlices{Spotlight::kBorder, Spotlight::kBorder, Spotlight::kBorder, Spotlight::kBorder};
   Node& hole =
-      AddImage(spotlight, "Hole", place::Size(200, 200), theme::Art("spotlight_hole", kSlices), kDim)
-          .GetNode();
+      AddImage(spotlight, "Hole", place::Size(200, 200), theme::Art("spotlight_hole", kSlices), kDim).GetNode();
 
   // The shade goes on from each side of the hole, far enough to cover the screen wherever the hole is.
   constexpr float kFar = 4000;

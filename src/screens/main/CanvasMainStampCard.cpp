@@ -43,6 +43,8 @@ Routine PressStamp(Node& stamp) {
 }  // namespace
 
 void CanvasMain::LoginBonusProc() {
+  // The card cannot be closed before the stamp is on it.
+  canvasPanelLoginBonus.goCanvas->At("ButtonClose").SetActive(GetCanvasState<State>() >= State::StampWaitForClose);
   switch (GetCanvasState<State>()) {
     case State::Stamp:
       canvasPanelLoginBonus.CanvasOn();
