@@ -64,7 +64,7 @@ TEST_F(CafeCameraTest, AFramedBirdGoesIntoItsOwnAlbum) {
   EXPECT_EQ(fs::file_size(DataFile("photoAlbumFile.sav")), 4826u);
 }
 
-TEST_F(CafeCameraTest, AFullAlbumAsksAgain) {
+TEST_F(CafeCameraTest, AFullAlbumAsksAgainAndAnotherCanBeChosen) {
   SavedGame().Seat(kSeat, 0, kBird).AddPhotos(kBird, 18).Write();
   OpenCamera();
   MoveFrameTo(SlotOnScreen(kSeat));
@@ -73,9 +73,20 @@ TEST_F(CafeCameraTest, AFullAlbumAsksAgain) {
                       until "The album is full."
                       wait 0.3
                       back
-                      tap "No"
+                      tap "Choose an album"
+                      wait 0.5
+                      back
+                      wait 0.3)"));
+  EXPECT_TRUE(Sees(DataSet::GetCharaName(kBird)));
+  ASSERT_TRUE(Play(R"(tap "Choose an album"
+                      tap "Free"
+                      tap "Yes"
+                      until "Saved the photo in the"
+                      wait 0.3
+                      back
                       wait 0.3)"));
   EXPECT_EQ(Album(kBird).size(), 18u);
+  EXPECT_EQ(Album(CanvasMain::photoFreeAlbumIndex).size(), 1u);
   EXPECT_EQ(CafeState(), State::ShotFraming);
 }
 

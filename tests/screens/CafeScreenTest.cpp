@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/camera/MoveCamera.h"
+#include "game/music/CafeMusicPlayer.h"
 #include "screens/tutorial/CanvasAdvice.h"
 #include "support/CafeTest.h"
 
@@ -71,6 +72,24 @@ TEST_F(CafeScreenTest, ViewFollowsTheFingerWithinItsLimitsAndIsRemembered) {
   EXPECT_EQ(Cafe().scSuspendResumeSave->GetZoom(), 2);
   EXPECT_EQ(Zoom(), 1);
   EXPECT_NEAR(ViewCentre().x, -1.067f, 0.001f);
+}
+
+TEST_F(CafeScreenTest, ASeatOpensItsBirdOrElseItsGoods) {
+  constexpr int kTaken = kFirstSeat, kVacant = kFirstSeat + 4, kBare = kFirstSeat + 3;
+  SavedGame().Seat(kTaken, 0, 0).Seat(kVacant, 1).Write();
+  EnterCafe();
+  TapSlot(kBare);
+  EXPECT_FALSE(Cafe().canvasUISkip);
+
+  for (const auto& [seat, screen] : {std::pair{kTaken, eCanvasType::Zukan}, {kVacant, eCanvasType::Goods}}) {
+    TapSlot(seat);
+    Wait(0.5);
+    EXPECT_TRUE(Screens().GetCanvasEnableFlag(screen));
+    EXPECT_TRUE(Sees(seat == kTaken ? DataSet::GetCharaName(0) : DataSet::GetGoodsName(DataSet::Goods[1])));
+    EXPECT_EQ(CafeMusicPlayer::Instance()->selectKivo, seat == kTaken ? seat : CafeMusicPlayer::kNoFocus);
+    ASSERT_TRUE(Play("back\nwait 0.5"));
+    EXPECT_FALSE(Cafe().canvasUISkip);
+  }
 }
 
 TEST_F(CafeScreenTest, ComingBackCatchesUpAndReportsAClockSetBack) {
