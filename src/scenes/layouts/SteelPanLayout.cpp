@@ -27,9 +27,8 @@ Vec2 MiddleOfKey(int key) {
 }
 
 Qb_XmlAnim_Ctrl& BuildSparrow(Node& window) {
-  Node& disc = theme::Face(window, "PanelSuzume", place::Size(400, 400));
-  disc.SetAnchoredPosition({0, 660});
-  auto& sparrow = AddBox(disc, "Suzume", place::Center({0, 0}, {0, -104})).SetLocalScale(1.3f).Add<Qb_XmlAnim_Ctrl>();
+  Node& disc = theme::Face(window, "PanelSuzume", place::Center({350, 350}, {0, 612}));
+  auto& sparrow = AddBox(disc, "Suzume", place::Center({0, 0}, {0, -96})).SetLocalScale(1.2f).Add<Qb_XmlAnim_Ctrl>();
   sparrow.SetViewType(Qb_XmlAnim_Ctrl::eViewType::RawImage);
   Add_PortingDev_Asset::Instance()->LoadAssetAsync<Qb_XmlAnim_Data>(
       XmlAnimAssetName("suzume_000_ensou"), sparrow.Guard([&sparrow](auto data) { sparrow.EntryData(data); }));
