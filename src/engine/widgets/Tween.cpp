@@ -33,6 +33,13 @@ void TweenPlayer::Play(std::string_view name) {
   Pose();
 }
 
+float TweenPlayer::Progress() const {
+  const auto clip = clips.find(clipName);
+  if (clip == clips.end()) return 0;
+  const float length = clip->second.Seconds();
+  return length > 0 ? time / length : 1;
+}
+
 void TweenPlayer::OnUpdate() {
   if (!playing) return;
   const TweenClip& clip = clips.at(clipName);

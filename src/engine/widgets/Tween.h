@@ -46,6 +46,7 @@ class TweenPlayer : public Component {
   void Stop() { playing = false; }
   bool IsPlaying() const { return playing; }
   const std::string& ClipName() const { return clipName; }  // of the clip played last
+  float Progress() const;                                   // through that clip, from 0 to 1
 
   std::string playOnEnable;
   bool unscaledTime = true;

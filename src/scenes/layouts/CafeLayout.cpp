@@ -47,9 +47,7 @@ Node& AddNewsButton(Node& column, std::string name, std::string_view art, Canvas
 
 Node& BuildTop(Node& screen) {
   Node& panel = theme::Panel(screen, "PanelTop");
-  Node& points = AddRow(panel, "PointSet", place::TopLeft({0, 0}, {28, -44}), {.spacing = 22}, Axes::Both);
-  theme::PointCounter(points, "Point", place::Center(theme::kCounterSize), 0);
-  theme::PointCounter(points, "PointSP", place::Center(theme::kCounterSize), 1);
+  theme::CafeCounters(panel);
 
   theme::IconButton(panel, "ButtonMenu", "icon_menu", {Group::Etc_Menu, CanvasMain::kMenuButton},
                     place::TopRight({152, 152}, {-28, -26}));

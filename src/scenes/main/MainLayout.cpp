@@ -4,6 +4,7 @@
 #include "scenes/layouts/AlbumLayout.h"
 #include "scenes/layouts/BookLayout.h"
 #include "scenes/layouts/CafeLayout.h"
+#include "scenes/layouts/ConcertLayout.h"
 #include "scenes/layouts/DialogLayout.h"
 #include "scenes/layouts/MenuLayout.h"
 #include "scenes/layouts/ShopLayout.h"
@@ -18,10 +19,13 @@
 #include "screens/base/CanvasLoading.h"
 #include "screens/book/CanvasZukan.h"
 #include "screens/collection/CanvasCollection.h"
+#include "screens/concert/CanvasEnsou.h"
+#include "screens/concert/CanvasEnsouOpening.h"
 #include "screens/controller/CanvasController.h"
 #include "screens/dialog/CanvasSystem.h"
 #include "screens/gifts/CanvasOreiLog.h"
 #include "screens/goods/CanvasGoods.h"
+#include "screens/invitations/CanvasSyoutai.h"
 #include "screens/menu/CanvasMenu.h"
 #include "screens/places/CanvasPlace.h"
 #include "screens/shop/CanvasShop.h"
@@ -94,12 +98,17 @@ void BuildMainScene(Node& top) {
   BuildCollection(screens.Add<CanvasCollection>(Collection, "CanvasCollection"));
   BuildGiftLog(screens.Add<CanvasOreiLog>(Orei, "CanvasOreiLog"));
   BuildSteelPan(screens.Add<CanvasMusicalInstrument>(MusicIns, "CanvasMusicalInstrument"));
+  BuildInvitations(screens.Add<CanvasSyoutai>(Syoutai, "CanvasSyoutai"), stage);
+  BuildConcert(screens.Add<CanvasEnsou>(Ensou, "CanvasEnsou"), stage);
   BuildDialog(screens.Add<CanvasSystem>(System, "CanvasSystem", theme::kDialogOrder));
   BuildBusyOverlay(screens.Add<CanvasLoading>(Loading, "CanvasLoading", theme::kBusyOrder));
 
   auto& sparrowMenu = screens.AddOverlay<CanvasMapUI>("CanvasMapUI", theme::kOverlayOrder);
   screens.controller.scCanvasMapUI = &sparrowMenu;
   BuildSparrowMenu(sparrowMenu);
+  auto& opening = screens.AddOverlay<CanvasEnsouOpening>("CanvasEnsouOpening", theme::kOverlayOrder);
+  screens.controller.scCanvasEnsouOpening = &opening;
+  BuildConcertOpening(opening);
   auto& tutorial = screens.AddOverlay<CanvasAdvice>("CanvasAdvice", theme::kTutorialOrder);
   screens.controller.scCanvasAdvice = &tutorial;
   BuildTutorial(tutorial, stage);

@@ -133,6 +133,7 @@ Stage BuildStage(Node& top) {
       std::make_shared<RenderTarget>(Rig::CameraCaptureTextureWidthScrapBook, Rig::CameraCaptureTextureHeightScrapBook);
   stage.controller->ccsScriptPhotoCamera = &AddRig(top, "PhotoCapture", Rig::kPhotoCafe, target);
   stage.wholeRig = &AddRig(top, "WholeCapture", Rig::kCafe, target);
+  stage.invitationRig = &AddRig(top, "InvitationCapture", Rig::kCafe, target);
   stage.framedRig = &AddRig(top, "FramedCapture", Rig::kCafe, target);
   stage.framedArea = &stage.framedRig->GetNode().Add<BoxCollider>();
   return stage;

@@ -20,8 +20,9 @@ struct Stage {
   // A rig sits on its target camera (camSSTarget), which places it; its mask camera (camMaskTarget) sizes it.
   CameraCaptureSupport* framedRig = nullptr;  // follows the frame of the camera mode
   BoxCollider* framedArea = nullptr;          // moves with that rig
-  // The middle 2048 x 2048 pixels of the place: whole-café pictures, invitations and sessions. It never moves.
+  // The middle 2048 x 2048 pixels of the place. Neither ever moves.
   CameraCaptureSupport* wholeRig = nullptr;
+  CameraCaptureSupport* invitationRig = nullptr;  // for invitations and sessions
 };
 
 // Call it inside the scene's BuildScope. The persistent managers must exist by the time the scene starts.

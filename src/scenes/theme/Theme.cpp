@@ -41,6 +41,14 @@ Label& FaceText(Node& face, const Caption& caption, Look look, float leftInset) 
   return Text(face, "Text", place::Fill(margins), caption, OneLine(style));
 }
 
+constexpr Vec2 kCountersSize{2 * kCounterSize.x + 24, kCounterSize.y};
+
+void AddCounters(Node& panel, const Place& where) {
+  Node& both = AddBox(panel, "PointSet", where);
+  PointCounter(both, "Point", place::Left(kCounterSize), 0);
+  PointCounter(both, "PointSP", place::Right(kCounterSize), 1);
+}
+
 }  // namespace
 
 TextStyle Left(TextStyle style) {
@@ -263,10 +271,8 @@ Node& PageBackButton(Node& panel) {
   return IconButton(panel, "ButtonBack", "icon_back", kBack, place::BottomLeft({144, 144}, {40, 36}));
 }
 
-void PageCounters(Node& panel) {
-  Node& both = AddBox(panel, "PointSet", place::BottomRight({2 * kCounterSize.x + 24, kCounterSize.y}, {-40, 60}));
-  PointCounter(both, "Point", place::Left(kCounterSize), 0);
-  PointCounter(both, "PointSP", place::Right(kCounterSize), 1);
-}
+void PageCounters(Node& panel) { AddCounters(panel, place::BottomRight(kCountersSize, {-40, 60})); }
+
+void CafeCounters(Node& panel) { AddCounters(panel, place::TopLeft(kCountersSize, {28, -44})); }
 
 }  // namespace Qb::Kivo::theme

@@ -129,5 +129,7 @@ void Page(Node& panel, const Caption& title);
 Node& PageBackButton(Node& panel);
 // "PointSet" with both balances, as PointCounters expects it, in the Back button's band of a page.
 void PageCounters(Node& panel);
+// The same in the upper left corner, for a panel that leaves the café in view.
+void CafeCounters(Node& panel);
 
 }  // namespace Qb::Kivo::theme

@@ -61,6 +61,7 @@ class CanvasEnsou : public CanvasConcertBase {
 
   ScrollRectPlus* scScrollListCharaChangeData = nullptr;
   ScrollRectPlus* scScrollListAddEffectData = nullptr;
+  std::vector<Sprite> effectPictures;  // by effect
   CameraCaptureSupport* scCameraCaptureSupportSession = nullptr;
 
   // In the order of goPanelList.
@@ -100,9 +101,7 @@ class CanvasEnsou : public CanvasConcertBase {
   bool CharaChangeList(const CafeData& cafeData);
   void CharaChangeListOne(int& rowCount, int bird);
   void UpdataCharaChangeListText();
-  void CharaChangeListCallBack(int index, const std::vector<int>& values);
   void AddEffectList();
-  void AddEffectListCallBack(int index, const std::vector<int>& values);
   // Swaps the editor's windows for the seat markers of that bird. Swapping back leaves the markers.
   void ChangeCharacterSetMode(bool isGoodsSetMode, int charaSelect, const CafeData* cafeData);
 
@@ -113,7 +112,6 @@ class CanvasEnsou : public CanvasConcertBase {
   int charaSelectNow = 0;              // the bird whose seat is being chosen
   int CharaChangeListCallbackIndex = kNoRow;
   int AddEffectListCallbackIndex = kNoRow;
-  std::vector<int> AddEffectListCallbackValue;
 
  protected:
   void InitOriginal() override { m_init_page = 0; }
@@ -132,7 +130,7 @@ class CanvasEnsou : public CanvasConcertBase {
   void SubCreateTopProc();
   void OnEditorButton(int button);
   void CancelSession();
-  int TakeRowTap(CanvasPanelList& panel, int& tappedRow);
+  std::optional<int> TakeChoice(CanvasPanelList& panel, const ScrollRectPlus& list, int& tappedRow);
   void SubCharaListProc();
   void SubEffectListProc();
   void SubSelectCharaPosProc();

@@ -7,20 +7,18 @@
 
 #include "screens/base/CanvasBase.h"
 #include "screens/base/PointCounters.h"
+#include "screens/base/RowTaps.h"
 #include "screens/dialog/CanvasSystem.h"
 #include "screens/invitations/PendingPhoto.h"
 
 namespace Qb::Kivo {
 
 class CafeData;
-class ScrollRectPlus;
 
 class CanvasConcertBase : public CanvasBase {
  public:
   using Action = std::function<void()>;
   using ShareKind = CanvasSystem::ePanelSyouShareSelectType;
-
-  static constexpr int kNoRow = -1;
 
   void CafeScroll();
 
@@ -36,13 +34,9 @@ class CanvasConcertBase : public CanvasBase {
 
   // Makes it the stage's next scene and covers the screen for the rebuild.
   static void CoverFor(std::shared_ptr<CafeData> scene);
-  static void Uncover();
   static bool StageShowsNormalPlace();
   // The birds without the café's own buttons, and the goods only on an ordinary place. Off brings the buttons back.
   void SetConcertView(bool on, bool isNormalMode);
-
-  // Empties a list for filling.
-  static void ResetList(ScrollRectPlus& list, std::function<void(int, const std::vector<int>&)> onRowTap);
 
   // Photographs the stage and takes it through the share flow, unless the player cannot afford it. Call PaidShareProc
   // every frame until `endAction` has run, as it does however that ends.

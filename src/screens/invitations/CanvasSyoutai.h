@@ -81,7 +81,6 @@ class CanvasSyoutai : public CanvasConcertBase {
   void OnPresentCanvas();
   // Newest first. An entry that cannot be shown gets no row.
   void SyoutaiList(ScrollRectPlus& scrollList, int type);
-  void SyoutaiListCallBack(int index, const std::vector<int>& value);
   // The row is hidden, and the others keep their numbers.
   void SyouteiListDeleteContents(int type, int row);
   static void ShowEmptyText(Label& text);
@@ -92,20 +91,17 @@ class CanvasSyoutai : public CanvasConcertBase {
   std::vector<std::shared_ptr<PhotoData>> scrollListSyoutaiPhotoDataList;
   std::vector<std::shared_ptr<CafeData>> scrollListSyoutaiCafeDataList;
   int SyoutaiListCallbackIndex = kNoRow;
-  std::vector<int> SyoutaiListCallbackValue;
   std::shared_ptr<CafeData> selectEnsouCafeData;
 
   // --- Making one
 
   static int GetTotalShareCreateCost();
   void ButaiList();
-  void ButaiListCallBack(int index, const std::vector<int>& value);
   static void ChangeLock(Node& row, bool enable) { row.At("ImageLock").SetActive(enable); }
   void ChangeEnsouMode(bool isGoodsSetMode, bool isNormalMode) { SetConcertView(isGoodsSetMode, isNormalMode); }
 
   InvitationTempData invitationTempDataHiroba;
   int ButaiListCallbackIndex = kNoRow;
-  std::vector<int> ButaiListCallbackValue;
 
   // --- Sharing
 

@@ -6,6 +6,7 @@
 #include "screens/book/CanvasZukan.h"
 #include "screens/controller/CanvasController.h"
 #include "screens/goods/CanvasGoods.h"
+#include "screens/invitations/CanvasSyoutai.h"
 #include "screens/main/CanvasMain.h"
 #include "screens/tutorial/CanvasAdvice.h"
 #include "ui/input/ScrapBookTouchHelper.h"
@@ -132,7 +133,9 @@ void CanvasMain::OnTopButton(int button) {
       OpenScreen(eCanvasType::Orei);
       break;
     case kInvitations:
-      OpenScreen(eCanvasType::Syoutai);
+      if (auto* invitations = static_cast<CanvasSyoutai*>(OpenScreen(eCanvasType::Syoutai))) {
+        invitations->OnPresentCanvas();
+      }
       break;
     case kShop:
       OpenScreen(eCanvasType::Shop);
