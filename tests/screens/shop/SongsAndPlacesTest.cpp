@@ -52,6 +52,18 @@ TEST_F(SongsTest, ASongIsPaidOnceAndStaysTheCafesSong) {
   EXPECT_EQ(RainbowFeathers(), 29);
 }
 
+TEST_F(SongsTest, ACrossoverSongBringsItsGuestIntoTheMenu) {
+  support::SavedGame().MakeRich().Write();
+  OpenSongs();
+  Choose({"Theme of Brimble", "Yes"});
+  WaitForCafe();
+  Choose({"/CanvasMain/PanelTop/ButtonMenu"});
+  EXPECT_TRUE(Hears(SeNames::se14_brimble));
+  const Node& guest = Screens().GetCanvas(eCanvasType::Menu)->GetNode().At("PanelWindow/ImageWindow/ImageGuest");
+  EXPECT_TRUE(guest.IsActiveInTree());
+  EXPECT_EQ(guest.AnchoredPosition(), Vec2(110, -60));
+}
+
 class PlacesTest : public fixture::ShoppingTest {
  protected:
   PlacesTest() {
