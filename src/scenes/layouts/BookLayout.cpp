@@ -18,6 +18,7 @@ using enum eButtonUniqueType;
 constexpr Vec2 kCardSize{900, 900};
 constexpr Vec2 kTilePicture{434, 476};
 constexpr Vec2 kPagePicture{860, 520};
+constexpr Vec2 kPhotoRow{420, 420};
 constexpr float kProfileLine = 76;
 constexpr int kLongestNickname = 16;  // characters
 
@@ -39,6 +40,7 @@ void BuildCardFront(CollectionCard& card) {
 // The secrets lie on the ruled lines of the drawing.
 void BuildCardBack(CollectionCard& card) {
   constexpr float kSecretPitch = 230;
+  constexpr float kRulePitch = 60;
   Node& back = AddImage(card.GetNode(), "BackPage", place::Fill(), theme::Art("card_back")).GetNode();
   card.backPage = &back;
   const TextStyle heading = theme::OneLine(theme::Left(theme::Tinted(theme::Style(38), theme::kOrange)));
@@ -46,17 +48,21 @@ void BuildCardBack(CollectionCard& card) {
   card.kind = {&theme::Text(back, "KindTitle", place::TopLeft({220, 90}, {56, -38}), {}, heading),
                &theme::Text(back, "KindText", place::TopLeft({540, 90}, {280, -38}), {}, theme::Sized(writing, 54))};
   writing.vAlign = VAlign::Top;
+  writing.lineSpacing = kRulePitch / (writing.size * kLineHeight);
   for (int i = 0; i < CollectionCard::kSecretCount; ++i) {
     const float top = 186 + i * kSecretPitch;
     auto& [title, text] = card.secrets[i];
     title = &theme::Text(back, fmt::format("Secret{}Title", i + 1), place::TopBand(60, top, 56), {}, heading);
-    text = &theme::Text(back, fmt::format("Secret{}Text", i + 1), place::TopBand(136, top + 68, 64), {}, writing);
+    text = &theme::Text(back, fmt::format("Secret{}Text", i + 1), place::TopBand(136, top + 64, 64), {}, writing);
     text->GetNode().Add<TextFeeder>();
   }
 }
 
 void BuildCardWindow(Node& panel) {
-  theme::Backdrop(panel, "PanelFadeScreen", theme::kBack);
+  // Darker than usual, since the turn button floats on it.
+  Color shade = theme::kShade;
+  shade.a = 0.8f;
+  theme::Backdrop(panel, "PanelFadeScreen", theme::kBack, shade);
   theme::CloseButton(BuildCollectionCard(panel, CardSide::Front).SetAnchoredPosition({0, 90}));
 }
 
@@ -120,7 +126,7 @@ void BuildFavouriteGoods(Node& window) {
 void BuildBirdPage(Node& panel) {
   using enum CanvasZukan::InfoButton;
   theme::Backdrop(panel, "PanelFadeScreen", theme::kBack);
-  Node& window = theme::Frame(panel, "ImageWindow", place::Size(960, 1660));
+  Node& window = theme::Frame(panel, "ImageWindow", place::Center({960, 1660}, {0, 76}));
 
   Node& name = AddBox(window, "ButtonName", place::Top({700, 124}, {0, -52}));
   Node& plate = theme::Face(name, "ImageWindow", place::Size(700, 124));
@@ -146,8 +152,6 @@ void BuildBirdPage(Node& panel) {
   theme::CloseButton(window);
 }
 
-constexpr Vec2 kPhotoRow{420, 420};
-
 Node& BuildPhotoRow(Node& parent) {
   Node& row = theme::ListRow(parent, kPhotoRow);
   AddPhotoMask(AddBox(row, "ImagePhoto"), place::Fill({20, 26, 20, 20}), 0.95f);
@@ -158,9 +162,11 @@ Node& BuildPhotoRow(Node& parent) {
 ScrollRectPlus& BuildBestShotWindow(Node& panel) {
   Node& window = theme::TitledWindow(panel, {"ベストショットをえらぶ", "Choose the best shot"});
   Node& area = AddBox(window, "PanelList", place::Size(900, 1120));
-  return theme::List(
+  auto& list = theme::List(
       area, "ScrollView", place::Fill(), BuildPhotoRow,
       GridStyle{.cell = kPhotoRow, .spacing{20, 20}, .padding = 20, .columns = 2, .hAlign = HAlign::Left});
+  AddPicture(list.GetNode().At("Viewport/PanelNone"), "ImageMascot", place::Center({300, 300}, {0, 230}), theme::Art("menu_album"));
+  return list;
 }
 
 InputField& BuildNameWindow(Node& panel) {
