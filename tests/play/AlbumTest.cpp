@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "screens/album/CanvasAlbum.h"
 #include "support/KeepsakesTest.h"
 #include "ui/scroll/ScrollRectPlus.h"
@@ -81,7 +79,7 @@ TEST_F(AlbumTest, DraggingReordersWithTagsAndTheBestShotAndOutlastsQuitting) {
     save.Write();
   }
   OpenFreeAlbum();
-  const Vec2 first = MiddleOf(Cell(0)), fourth = MiddleOf(Cell(3));
+  const Vec2 first = ScreenPosition(Cell(0)), fourth = ScreenPosition(Cell(3));
   Hold(first);
   Move(fourth);
   Wait(0.5);
@@ -97,7 +95,7 @@ TEST_F(AlbumTest, DraggingReordersWithTagsAndTheBestShotAndOutlastsQuitting) {
 TEST_F(AlbumTest, APhotoHeldAtTheEdgeGoesToTheNextPage) {
   SavedGame().AddPhotos(kFree, 8).Write();
   OpenFreeAlbum();
-  const Vec2 first = MiddleOf(Cell(0)), edge(1060, first.y);
+  const Vec2 first = ScreenPosition(Cell(0)), edge(1060, first.y);
   Hold(first);
   Move(edge);
   Wait(0.7);
@@ -111,7 +109,7 @@ TEST_F(AlbumTest, APhotoHeldAtTheEdgeGoesToTheNextPage) {
 TEST_F(AlbumTest, OnlyAPhotoThatIsHeldStillIsPickedUp) {
   SavedGame().Meet(0).AddPhotos(kFree, 2).Write();
   OpenFreeAlbum();
-  const Vec2 first = MiddleOf(Cell(0)), blank(540, 500);
+  const Vec2 first = ScreenPosition(Cell(0)), blank(540, 500);
   const auto expectNothingAfter = [&](Vec2 from, Vec2 to) {
     Press(from);
     Move(to);
@@ -135,13 +133,13 @@ TEST_F(AlbumTest, OnlyAPhotoThatIsHeldStillIsPickedUp) {
 TEST_F(AlbumTest, ADragCutShortByTheBackgroundLeavesTheCellUsable) {
   SavedGame().AddPhotos(kFree, 2).Write();
   OpenFreeAlbum();
-  const Vec2 first = MiddleOf(Cell(0));
+  const Vec2 first = ScreenPosition(Cell(0));
   Hold(first);
   Move({540, 500});
   Away(1);
   Release({540, 500});
   WaitForCafe();
-  ASSERT_TRUE(Play("tap 980 100\ntap \"Keepsakes\"\ntap \"Album\"\ntap \"Free\"\nwait 0.3"));
+  ASSERT_TRUE(Play("tap /CanvasMain/PanelTop/ButtonMenu\ntap \"Keepsakes\"\ntap \"Album\"\ntap \"Free\"\nwait 0.3"));
   Tap(first);
   Step(2);
   EXPECT_EQ(AlbumState(), CanvasAlbum::State::InfoIdle);
@@ -214,18 +212,17 @@ TEST_F(AlbumTest, MovesAndDeletesPhotosButNeverIntoAFullAlbum) {
 }
 
 TEST_F(AlbumTest, ALatePhotoDoesNotLandInAnotherAlbumsCell) {
-  SavedGame().Meet(0).AddPhotos(kFree, 6).Write();
+  SavedGame().Meet(0).AddPhotos(kFree, 6).AddPhotos(0, 6).Write();
   OpenAlbums();
+  const auto late = Stored().photoDataList[5], shown = Stored(0).photoDataList[5];
   player->TapText("Free");
-  Step(3);
-  ASSERT_FALSE(Stored().photoDataList[0]->isPhotoCreated());
-  Back();
-  Wait(0.2);
+  GoBack();
   TapText("Skye");
-  // The same photo, asked for by someone else.
-  Photos().AddPhoto(Stored().photoDataList[0]);
-  ASSERT_TRUE(StepUntil([] { return Stored().photoDataList[0]->isPhotoCreated(); }));
-  EXPECT_FALSE(Cell(0).At("ImageMask/Image").IsActive());
+  ASSERT_TRUE(StepUntil([&] { return shown->isPhotoCreated(); }));
+  ASSERT_FALSE(late->isPhotoCreated());
+  Photos().AddPhoto(late);
+  ASSERT_TRUE(StepUntil([&] { return late->isPhotoCreated(); }));
+  EXPECT_EQ(Cell(5).At<Image>("ImageMask/Image").GetSprite().texture, shown->GetTexture2D(0));
 }
 
 TEST_F(AlbumTest, SharesThePhotoOrSaysThatItCouldNotBeWritten) {
@@ -237,8 +234,13 @@ TEST_F(AlbumTest, SharesThePhotoOrSaysThatItCouldNotBeWritten) {
   ASSERT_TRUE(StepUntil([&] { return exists(gallery); }));
 
   remove_all(gallery);
-  remove_all(options.folders.publicData);
-  std::ofstream(options.folders.publicData) << "not a folder";
+  Album().StartScreenShotRoutine();
+  ASSERT_TRUE(StepUntil([&] { return exists(gallery); }));
+
+  remove_all(gallery);
+  const auto temporary = options.folders.publicData / "kivoraTemp.png";
+  ASSERT_TRUE(remove(temporary));
+  create_directories(temporary / "in the way");
   Wait(5);
   TapText("Share");
   EXPECT_TRUE(Screens().isCanvasSystemActive());
@@ -250,10 +252,8 @@ TEST_F(AlbumTest, SharesThePhotoOrSaysThatItCouldNotBeWritten) {
 TEST_F(AlbumTest, ANewPhotoGoesIntoTheAlbumThatIsChosenForIt) {
   SavedGame().Meet(1).Write();
   EnterCafe();
-  screen = &Cafe();
-  TapOn(*screen->GetNode().Child(0).Find("ButtonCamera"));
-  Wait(1);
-  TapOn("PanelCamera/ButtonShot");
+  ASSERT_TRUE(Play("tap /CanvasMain/PanelTop/ButtonCamera\nwait 0.3"));
+  TapOn(*Cafe().rectCameraFrame);
   ASSERT_TRUE(Play(R"(tap "Choose an album"
                       tap "Mochi"
                       tap "Choose an album"

@@ -18,7 +18,8 @@ class PictureBookTest : public fixture::KeepsakesTest {
 
   Names TileNames() const {
     Names names;
-    for (int slot = 0; slot < 4; ++slot) names.push_back(Cell(slot).At<Label>("ButtonName/ImageWindow/TextName").Text());
+    for (int slot = 0; slot < 4; ++slot)
+      names.push_back(Cell(slot).At<Label>("ButtonName/ImageWindow/TextName").Text());
     return names;
   }
   static Names NamesOf(std::initializer_list<int> birds) {

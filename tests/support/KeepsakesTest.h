@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "screens/base/CanvasPaged.h"
 #include "screens/base/Photos.h"
 #include "support/CafeTest.h"
 
@@ -13,20 +14,21 @@ class KeepsakesTest : public CafeTest {
   // Starts the game anew and opens that screen by its caption.
   void Open(std::string_view caption, eCanvasType type) {
     EnterCafe();
-    ASSERT_TRUE(Play(fmt::format("tap 980 100\ntap \"Keepsakes\"\ntap \"{}\"\nwait 0.3", caption)));
+    ASSERT_TRUE(
+        Play(fmt::format("tap /CanvasMain/PanelTop/ButtonMenu\ntap \"Keepsakes\"\ntap \"{}\"\nwait 0.3", caption)));
     screen = Screens().GetCanvas(type);
   }
 
   Node& At(std::string_view path) const { return screen->GetNode().At(path); }
   std::string TextAt(std::string_view path) const { return At(path).At<Label>().Text(); }
-  // A cell of the page that shows, on the panel with the grid.
-  Node& Cell(int slot) const { return screen->GetNode().GetBelow<Copyable>()->GetNode().At(fmt::format("Button ({})", slot)); }
-
-  static Vec2 MiddleOf(const Node& node) { return *TapPoint(node); }
+  // A cell of the page that shows.
+  Node& Cell(int slot) const {
+    return *static_cast<CanvasPaged*>(screen)->scScrollPage.goItemObjArray[ScrollPageSupport::kCurrentPanel].at(slot);
+  }
 
   // These give the window that they open or close the time to fade.
   void TapOn(const Node& node) {
-    Tap(MiddleOf(node));
+    Tap(ScreenPosition(node));
     Wait(kFade);
   }
   void TapOn(std::string_view path) { TapOn(At(path)); }

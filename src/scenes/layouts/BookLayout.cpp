@@ -162,10 +162,11 @@ Node& BuildPhotoRow(Node& parent) {
 ScrollRectPlus& BuildBestShotWindow(Node& panel) {
   Node& window = theme::TitledWindow(panel, {"ベストショットをえらぶ", "Choose the best shot"});
   Node& area = AddBox(window, "PanelList", place::Size(900, 1120));
-  auto& list = theme::List(
-      area, "ScrollView", place::Fill(), BuildPhotoRow,
-      GridStyle{.cell = kPhotoRow, .spacing{20, 20}, .padding = 20, .columns = 2, .hAlign = HAlign::Left});
-  AddPicture(list.GetNode().At("Viewport/PanelNone"), "ImageMascot", place::Center({300, 300}, {0, 230}), theme::Art("menu_album"));
+  auto& list =
+      theme::List(area, "ScrollView", place::Fill(), BuildPhotoRow,
+                  GridStyle{.cell = kPhotoRow, .spacing{20, 20}, .padding = 20, .columns = 2, .hAlign = HAlign::Left});
+  AddPicture(list.GetNode().At("Viewport/PanelNone"), "ImageMascot", place::Center({300, 300}, {0, 230}),
+             theme::Art("menu_album"));
   return list;
 }
 

@@ -144,10 +144,15 @@ void CanvasZukan::RefreshBestShotMarks() {
   }
 }
 
-// Choosing the best shot again clears it.
+void CanvasZukan::SetPhotoBest(int photoAlbumIndex, int photoIndex) {
+  Albums().SetPhotoBestIndex(photoAlbumIndex, photoIndex);
+}
+
+void CanvasZukan::SavePhotoAlbumFile() { Albums().SavePhotoAlbumFileSaveDelayEnable(); }
+
 void CanvasZukan::ChooseBestShot(int photoIndex) {
-  Albums().SetPhotoBestIndex(SelectedBird().ID, photoIndex);
-  Albums().SavePhotoAlbumFileSaveDelayEnable();
+  SetPhotoBest(SelectedBird().ID, photoIndex);
+  SavePhotoAlbumFile();
   scScrollPage.RefrechItemSelectAll();
   SetZukanInfo(selectItemIndex);
   RefreshBestShotMarks();

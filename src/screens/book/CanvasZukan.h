@@ -60,6 +60,9 @@ class CanvasZukan : public CanvasBirdGrid {
 
   void SetPhotoList();
   void ChooseBestShot(int photoIndex);
+  // Choosing the best shot again clears it.
+  static void SetPhotoBest(int photoAlbumIndex, int photoIndex);
+  static void SavePhotoAlbumFile();
   void RefreshBestShotMarks();
 
   void CallInputPanel(int charaIndex);
