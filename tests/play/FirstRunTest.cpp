@@ -1,5 +1,6 @@
 // A new player's first minutes, from an empty data folder to free play.
 #include <random>
+#include <set>
 
 #include "engine/widgets/Inspect.h"
 #include "screens/tutorial/CanvasAdvice.h"
@@ -39,7 +40,17 @@ class FirstRunInTest : public FirstRunTest, public testing::WithParamInterface<s
 TEST_P(FirstRunInTest, EndsInFreePlayWhichALaterStartReturnsTo) {
   options.locale = platform::UserLocale::Parse(GetParam());
   Launch();
+  std::set<int> marked;  // the waits at which the finger came down inside the spotlight
+  player->afterFrame = [&] {
+    if (!CanvasController::Instance()) return;
+    const Node& spotlight = Advice().GetNode().At("PanelMask/MaskSet");
+    if (Input::Get().Pointer().down && spotlight.IsActiveInTree() && spotlight.At<GroupAlpha>().alpha == 1 &&
+        ScreenBounds(spotlight.At("Hole")).Contains(Input::Get().PointerPosition())) {
+      marked.insert(Advice().GetTutorialWaitingType());
+    }
+  };
   ASSERT_TRUE(Play("include first_run.play"));
+  EXPECT_EQ(marked, (std::set{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 16, 17}));
   ExpectFreePlay();
   Wait(0.5);
   EXPECT_TRUE(Sees(GetParam() == "ja_JP" ? "メニュー" : "Menu"));
