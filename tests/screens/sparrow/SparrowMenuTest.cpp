@@ -50,6 +50,28 @@ TEST_F(SparrowMenuTest, TheBatonStartsAPerformanceThatLastsUntilItIsStopped) {
   EXPECT_FALSE(CafeController::Instance()->GetNowCafeData()->isPlaying);
 }
 
+TEST_F(SparrowMenuTest, LeadsToScreensThatShowTheirTipAndLeadBackToTheCafe) {
+  support::SavedGame save;
+  save.Shared().system[KivoOtherSaveData::AdviceOpenFlag] = 1 << static_cast<int>(AdviceID::SuzumeCommand);
+  save.Write();
+  EnterCafe();
+  const struct {
+    std::string button, tip;
+    int messages;
+  } screens[] = {{"Songs", "Rainbow Composer", 1},
+                 {"Invitations", "What is an invitation?", 1},
+                 {"Steel pan", "Sometimes a musician?", 2}};
+  for (const auto& screen : screens) {
+    Open();
+    ASSERT_TRUE(Play("tap \"" + screen.button + "\"\nuntil \"" + screen.tip + "\""));
+    for (int i = 0; i < screen.messages; ++i) ASSERT_TRUE(Play("include steps/next.play"));
+    Wait(1);
+    Back();
+    Wait(2);
+    EXPECT_FALSE(IsOpen() || Cafe().canvasUISkip || Screens().isCanvasSystemActive()) << screen.button;
+  }
+}
+
 TEST_F(SparrowMenuTest, ShowsOnlyANameThatHasBeenStored) {
   support::SavedGame().Write();
   EnterCafe();
