@@ -15,21 +15,24 @@ using Group = eButtonUniqueType;
 
 constexpr float kBarHeight = 144;  // of the buttons along the bottom of a view of the stage
 constexpr Vec2 kBarMargin{40, 36};
+constexpr float kCellGap = 18;
+constexpr float kChooserWidth = 888;
 
 Node& AddPanel(CanvasBase& screen, std::string name) {
   return *screen.goPanelList.emplace_back(&theme::Panel(screen.GetNode(), std::move(name)));
 }
 
 GridStyle Cells(Vec2 size, int columns) {
-  return {.cell = size, .spacing = Vec2(18), .padding = {18, 12}, .columns = columns, .hAlign = HAlign::Left};
+  return {
+      .cell = size, .spacing = Vec2(kCellGap), .padding = {kCellGap, 12}, .columns = columns, .hAlign = HAlign::Left};
 }
 
 // A rainbow feather and the number "TextNum".
 void AddPrice(Node& parent, std::string name, Place where) {
-  where.sizeDelta = {164, 64};
+  where.sizeDelta = {172, 64};
   Node& tag = theme::Pill(parent, std::move(name), where, theme::kSand).GetNode();
   AddPicture(tag, "ImageFeather", place::Left({54, 54}, {12, 0}), theme::PointArt(1));
-  theme::Text(tag, "TextNum", place::Fill({64, 0, 16, 0}), {},
+  theme::Text(tag, "TextNum", place::Fill({68, 0, 16, 0}), {},
               theme::OneLine(theme::Tinted(theme::Style(40), theme::kOrange)));
 }
 
@@ -122,19 +125,16 @@ Node& BuildStageRow(Node& parent) {
 Node& BuildChooser(Node& panel, const Caption& title, float listHeight) {
   Node& window = theme::TitledWindow(panel, title);
   window.At("TextTitle").name = "Text";
-  return AddBox(window, "PanelList", place::Size(890, listHeight));
+  return AddBox(window, "PanelList", place::Size(kChooserWidth, listHeight));
 }
 
 // --- The concert
 
-constexpr Vec2 kChoiceCell{272, 352};
-constexpr int kChoiceColumns = 3;
-
-Node& BuildChoiceRow(Node& parent, const char* captionName, const TextStyle& style) {
-  Node& row = theme::ListRow(parent, kChoiceCell);
+Node& BuildChoiceRow(Node& parent, Vec2 size, const char* captionName) {
+  Node& row = theme::ListRow(parent, size);
   theme::Well(row, "ImageWell", place::TopBand(180, 14, 14));
   AddPicture(row, "ImageIcon", place::Top({164, 164}, {0, -22}));
-  theme::Text(row, captionName, place::BottomBand(72, 84, 14), {}, style);
+  theme::Text(row, captionName, place::BottomBand(72, 84, 14), {}, theme::Verbatim(theme::Style(38)));
   AddPrice(row, "ImageHane", place::Bottom({}, {0, 20}));
   Node& check = theme::Outline(row, "ImageCheck", place::Fill()).GetNode();
   Node& disc = theme::Pill(check, "ImageDisc", place::TopRight({76, 76}, {-6, -6}), theme::kOrange).GetNode();
@@ -142,10 +142,11 @@ Node& BuildChoiceRow(Node& parent, const char* captionName, const TextStyle& sty
   return row;
 }
 
-ScrollRectPlus& BuildChoices(Node& panel, const Caption& title, const char* captionName, const TextStyle& style) {
-  const Template row = [=](Node& parent) -> Node& { return BuildChoiceRow(parent, captionName, style); };
-  return theme::List(BuildChooser(panel, title, 1130), "ScrollView", place::Fill(), row,
-                     Cells(kChoiceCell, kChoiceColumns));
+// The list ends in the middle of a row, to show that there is more.
+ScrollRectPlus& BuildChoices(Node& panel, const Caption& title, int columns, const char* captionName) {
+  const Vec2 cell{(kChooserWidth - kCellGap) / columns - kCellGap, 352};
+  const Template row = [=](Node& parent) -> Node& { return BuildChoiceRow(parent, cell, captionName); };
+  return theme::List(BuildChooser(panel, title, 1340), "ScrollView", place::Fill(), row, Cells(cell, columns));
 }
 
 void BuildConcertButtons(Node& panel) {
@@ -232,10 +233,9 @@ void BuildConcert(CanvasEnsou& screen, const Stage& stage) {
   BuildConcertButtons(AddPanel(screen, "PanelTop"));
   theme::Frame(AddPanel(screen, "PanelWindowBG"), "ImageWindow", EditorSheet());
   BuildEditor(AddPanel(screen, "PanelWindow"));
-  screen.scScrollListCharaChangeData =
-      &BuildChoices(AddPanel(screen, "PanelCharaList"), {}, "TextName", theme::Verbatim(theme::kSmall));
+  screen.scScrollListCharaChangeData = &BuildChoices(AddPanel(screen, "PanelCharaList"), {}, 3, "TextName");
   screen.scScrollListAddEffectData =
-      &BuildChoices(AddPanel(screen, "PanelEffectList"), TextId::kChooseEffect, "Text", theme::OneLine(theme::kSmall));
+      &BuildChoices(AddPanel(screen, "PanelEffectList"), TextId::kChooseEffect, 2, "Text");
   BuildSeatChoice(AddPanel(screen, "PanelPlaceSel"));
 }
 

@@ -8,7 +8,7 @@
 
 namespace Qb::Kivo::fixture {
 
-class InvitationFixture : public CafeTest {
+class InvitationTest : public CafeTest {
  protected:
   static constexpr int kMade = PhotoInvitationManager::InvitationTypeCreate;
   static constexpr int kReceived = PhotoInvitationManager::InvitationTypePresent;
