@@ -7,7 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "Release or Debug" FORCE)
 endif()
-set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+# After inlining, GCC 12 takes moved-from variants and aggregates for uninitialised; a Debug build keeps that warning.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -Wno-maybe-uninitialized")
 set(CMAKE_CXX_FLAGS_DEBUG "-Og -g1 -D_GLIBCXX_ASSERTIONS")
 
 # Designated initialisers leave fields out on purpose, and GCC 12's -Wrestrict misfires on std::string.

@@ -21,7 +21,7 @@ std::string BaseUri(std::string_view url) {
   std::string origin(url.substr(0, pathStart));
   std::ranges::transform(origin, origin.begin(), [](unsigned char letter) { return std::tolower(letter); });
   const std::string_view defaultPort = origin.starts_with("https") ? ":443" : ":80";
-  if (origin.ends_with(defaultPort)) origin.resize(origin.size() - defaultPort.size());
+  if (origin.ends_with(defaultPort)) origin.erase(origin.size() - defaultPort.size());
   return origin.append(url.substr(pathStart));
 }
 
