@@ -10,11 +10,12 @@ std::string ReplaceAll(std::string text, std::string_view token, std::string_vie
   return text;
 }
 
+std::string ConvertHighlights(std::string text) {
+  return ReplaceAll(ReplaceAll(std::move(text), "【", "<color=#FF6704>"), "】", "</color>");
+}
+
 std::string ConvertKakkoToRichTextColorTag(std::string text) {
-  constexpr std::pair<std::string_view, std::string_view> kTags[] = {
-      {"【", "<color=#FF6704>"}, {"】", "</color>"}, {"『", "<color=#FF0000>"}, {"』", "</color>"}};
-  for (const auto& [bracket, tag] : kTags) text = ReplaceAll(std::move(text), bracket, tag);
-  return text;
+  return ReplaceAll(ReplaceAll(ConvertHighlights(std::move(text)), "『", "<color=#FF0000>"), "』", "</color>");
 }
 
 }  // namespace Qb::Kivo

@@ -37,7 +37,9 @@ struct Placeholder {
 // `text` with every `token` replaced by `value`. What was put in is not searched again.
 std::string ReplaceAll(std::string text, std::string_view token, std::string_view value);
 
-// Turns 【 】 into a pair of orange colour tags and 『 』 into a red one.
+// Turns 【 】 into a pair of orange colour tags.
+std::string ConvertHighlights(std::string text);
+// The same, and 『 』 into a red pair.
 std::string ConvertKakkoToRichTextColorTag(std::string text);
 
 }  // namespace Qb::Kivo

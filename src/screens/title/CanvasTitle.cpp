@@ -10,6 +10,7 @@
 #include "framework/system/QbLib_System.h"
 #include "online/config/AdConfigManager.h"
 #include "platform/Platform.h"
+#include "screens/base/LanguageList.h"
 #include "screens/base/Shorthands.h"
 #include "screens/title/TitleScene.h"
 #include "ui/scroll/ScrollRectPlus.h"
@@ -105,20 +106,8 @@ void CanvasTitle::TopProc() {
 // --- The language
 
 void CanvasTitle::LanguageDataInit() {
-  ScrollRectPlus& list = *scScrollListLanguageData;
-  list.SupportInit();
-  list.resetTopScrollPos();
-  list.callbacks = std::bind_front(&CanvasTitle::LanguageListCallBack, this);
+  FillLanguageList(*scScrollListLanguageData, std::bind_front(&CanvasTitle::LanguageListCallBack, this));
   LanguageListCallbackIndex = -1;
-
-  const auto& enabled = LocaleManager::Instance()->m_selfObject->m_languageEnables;
-  for (int language = 0; language <= static_cast<int>(eLocaleLanguage::FR); ++language) {
-    if (!enabled.at(language)) continue;
-    const int index = list.GetContentsCount();
-    Node& row = list.CreateContentsObject();
-    row.At<Label>("Text").SetText(eLocaleLanguageExtension::GetName(static_cast<eLocaleLanguage>(language)));
-    list.AddContentsList(index, row, {index, language});
-  }
   textDateTimeButton = GetNode().Find<Label>("PanelWindowLanguage/ButtonD/Text");
   if (textDateTimeButton) textDateTimeButton->GetNode().Parent()->SetActive(false);
 }
@@ -143,9 +132,7 @@ void CanvasTitle::LanguageProc() {
     PlaySe(SeNames::se03_modori);
     CloseWindow(canvasPanelLanguage);
   } else if (picked && buttonSelect == kNoButton) {
-    LocaleManager& locale = *LocaleManager::Instance();
-    locale.SetLocaleLanguage(static_cast<eLocaleLanguage>(picked->at(1)), true, true);
-    locale.RefreshLocaleTextAll();
+    ChooseLanguage(*picked);
     CloseWindow(canvasPanelLanguage);
   }
 }
