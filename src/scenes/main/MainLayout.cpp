@@ -1,6 +1,10 @@
 #include "framework/loading/NativeActivityIndicatorManager.h"
 #include "online/ads/AdMobManager.h"
+#include "online/twitter/TwitterAPIManager.h"
 #include "scenes/Scenes.h"
+#include "scenes/layouts/HelpLayout.h"
+#include "screens/help/CanvasHelp.h"
+#include "screens/settings/CanvasSetting.h"
 #include "scenes/layouts/AlbumLayout.h"
 #include "scenes/layouts/BookLayout.h"
 #include "scenes/layouts/CafeLayout.h"
@@ -86,6 +90,7 @@ void BuildMainScene(Node& top) {
   const Stage stage = BuildStage(top);
   const Screens screens{top, theme::AddUiCamera(top), BuildController(top)};
   top.AddChild("AdMobManager").Add<AdMobManager>();
+  top.AddChild("TwitterAPIManager").Add<TwitterAPIManager>();
 
   BuildCafe(screens.Add<CanvasMain>(Main, "CanvasMain", theme::kCafeOrder), stage);
   BuildMenu(screens.Add<CanvasMenu>(Menu, "CanvasMenu", theme::kMenuOrder));
@@ -96,6 +101,8 @@ void BuildMainScene(Node& top) {
   BuildAlbum(screens.Add<CanvasAlbum>(Album, "CanvasAlbum"));
   BuildPictureBook(screens.Add<CanvasZukan>(Zukan, "CanvasZukan"));
   BuildCollection(screens.Add<CanvasCollection>(Collection, "CanvasCollection"));
+  BuildHelp(screens.Add<CanvasHelp>(Help, "CanvasHelp"));
+  BuildSettingWindow(screens.Add<CanvasSetting>(Setting, "CanvasSetting"));
   BuildGiftLog(screens.Add<CanvasOreiLog>(Orei, "CanvasOreiLog"));
   BuildSteelPan(screens.Add<CanvasMusicalInstrument>(MusicIns, "CanvasMusicalInstrument"));
   BuildInvitations(screens.Add<CanvasSyoutai>(Syoutai, "CanvasSyoutai"), stage);

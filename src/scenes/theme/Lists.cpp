@@ -49,6 +49,14 @@ Node& ListRow(Node& parent, Vec2 size) {
   return row;
 }
 
+ScrollRectPlus& LanguageList(Node& column) {
+  return List(column, "ScrollView", place::Size(640, 310), [](Node& parent) -> Node& {
+    Node& row = ListRow(parent, {600, 130});
+    Text(row, "Text", place::Fill({20, 6, 20, 0}), {}, kHeading);
+    return row;
+  });
+}
+
 Node& Arrows(Node& parent, const Place& where, eButtonUniqueType group) {
   Node& arrows = AddBox(parent, "PanelLR", where);
   IconButton(arrows, "ButtonL", "icon_left", {group, 0}, place::Left(Vec2(kArrowSize)), Primary);

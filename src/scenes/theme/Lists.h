@@ -14,6 +14,9 @@ ScrollRectPlus& List(Node& parent, std::string name, const Place& where, Templat
 // A card for a list's template that reports a tap to its list.
 Node& ListRow(Node& parent, Vec2 size);
 
+// The list that FillLanguageList fills, for a window or another column.
+ScrollRectPlus& LanguageList(Node& column);
+
 // "PanelLR" with an arrow at each end of `where`: 0 at the left and 1 at the right.
 Node& Arrows(Node& parent, const Place& where, eButtonUniqueType group = eButtonUniqueType::LR_L1);
 

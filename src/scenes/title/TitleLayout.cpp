@@ -56,17 +56,11 @@ void BuildMain(CanvasTitle& screen, Node& panel) {
   screen.versionText = &theme::Text(version, "Text", place::Fill(), {}, theme::Style(30));
 }
 
-Node& BuildLanguageRow(Node& parent) {
-  Node& row = theme::ListRow(parent, {600, 130});
-  theme::Text(row, "Text", place::Fill({20, 6, 20, 0}), {}, theme::kHeading);
-  return row;
-}
-
 void BuildLanguages(CanvasTitle& screen, Node& panel) {
   theme::Backdrop(panel, "PanelFadeScreen");
   Node& window = theme::Window(panel, "ImageWindow", {.width = 760});
   theme::Body(window, "TextTitle", "言語 / Language", theme::kHeading);
-  screen.scScrollListLanguageData = &theme::List(window, "ScrollView", place::Size(640, 310), BuildLanguageRow);
+  screen.scScrollListLanguageData = &theme::LanguageList(window);
   AddClose(window);
 }
 

@@ -14,7 +14,6 @@ namespace Qb::Kivo {
 namespace {
 
 std::string AddressOf(int entry) {
-  const auto& pages = platform::Platform::Get().GetSettings().pages;
   switch (entry) {
     case CanvasHelp::kTerms:
       return KivoA::Define::TermsURL();
@@ -23,9 +22,9 @@ std::string AddressOf(int entry) {
     case CanvasHelp::kNotice:
       return KivoA::Define::TokuteiURL();
     case CanvasHelp::kReview:
-      return pages.review;
+      return KivoA::Define::StoreUrl();
     default:
-      return pages.account;
+      return platform::Platform::Get().GetSettings().pages.account;
   }
 }
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "screens/settings/CanvasSettingBase.h"
-#include "ui/scroll/ScrollRectPlus.h"
+#include "screens/base/RowTaps.h"
 
 namespace Qb::Kivo {
 
@@ -44,7 +44,6 @@ class CanvasHelp : public CanvasSettingBase {
  private:
   enum RowChange { kToggleRow = -1, kCloseRow = 0, kOpenRow = 1 };
   enum PagePart { kTextBlock = 0, kPicture = 1 };
-  static constexpr int kNoRow = -1;
 
   // The lines of a page since its last picture.
   struct PendingText {

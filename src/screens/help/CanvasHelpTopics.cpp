@@ -78,7 +78,7 @@ void CanvasHelp::CreateHelpPanel(Node& _trParent, int _sub) {
   AddHelpText(pending);
 }
 
-Node& CanvasHelp::AddPagePart(PagePart part, Node& window) { return CopyOf(*goMenuHelpScrollBaseObj[part], window); }
+Node& CanvasHelp::AddPagePart(PagePart part, Node& window) { return goMenuHelpScrollBaseObj[part]->At<Copyable>().Copy(window); }
 
 // Unlike in the dialogs, 『 』 are ordinary quotation marks here.
 void CanvasHelp::AddHelpText(PendingText& pending) {
