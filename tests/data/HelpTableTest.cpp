@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "data/help/HelpDataStorage_Data.h"
@@ -29,7 +28,8 @@ TEST(HelpTable, BothLanguagesShowEveryPictureInOrderAndCloseTheirHighlights) {
     for (const Row& row : kRows) {
       const std::string& line = row.str[column];
       if (line.find("image") != line.npos) {
-        EXPECT_EQ(line, fmt::format("!image{:02}!", ++pictures));
+        ++pictures;
+        EXPECT_EQ(line, (pictures < 10 ? "!image0" : "!image") + std::to_string(pictures) + "!");
       }
       if (const size_t opening = line.rfind("【"); opening != line.npos) {
         EXPECT_NE(line.find("】", opening), line.npos) << line;

@@ -44,17 +44,15 @@ void BuildList(Node& panel) {
 
 // --- The topics
 
-// No drawing has words in it, so both languages share them.
-void AddPictureSets() {
+// The sets share a drawing unless one has its own, as in "help_image14_jp".
+void AddPictureSet(std::string_view suffix) {
   auto set = std::make_shared<HelpDataSpriteScObject>();
   for (int number = 1; number <= kHelpPictureCount; ++number) {
     const std::string name = fmt::format("image{:02}", number);
-    set->spriteList.Add({name, Assets::Current().InterfaceSprite("help_" + name)});
+    const Sprite own = Assets::Current().InterfaceSprite(fmt::format("help_{}_{}", name, suffix));
+    set->spriteList.Add({name, own ? own : theme::Art("help_" + name)});
   }
-  using Info = HelpDataSpriteListInfo;
-  for (const char* suffix : {Info::LanguageSuffixes_jp, Info::LanguageSuffixes_en}) {
-    DataAssetLibrary::Instance()->Add(Info::PathOf(suffix), set);
-  }
+  DataAssetLibrary::Instance()->Add(HelpDataSpriteListInfo::PathOf(suffix), set);
 }
 
 // The page's window lies between the card and the title. It brings the open look of the title bar with it, which
@@ -159,7 +157,8 @@ void BuildSettings(CanvasHelp& screen, Node& panel) {
 }  // namespace
 
 void BuildHelp(CanvasHelp& screen) {
-  AddPictureSets();
+  AddPictureSet(HelpDataSpriteListInfo::LanguageSuffixes_jp);
+  AddPictureSet(HelpDataSpriteListInfo::LanguageSuffixes_en);
   for (const char* name : {"PanelList", "PanelHelp", "PanelSetting", "PanelLanguage"}) {
     screen.goPanelList.push_back(&theme::Panel(screen.GetNode(), name));
   }

@@ -3,6 +3,7 @@
 #include "screens/help/CanvasHelp.h"
 #include "screens/settings/CanvasSetting.h"
 #include "support/CafeTest.h"
+#include "ui/buttons/ButtonEtcAnimation.h"
 
 namespace Qb::Kivo {
 namespace {
@@ -174,6 +175,7 @@ TEST_F(HelpScreenTest, JapaneseAddsTheNoticeAndChangesPagesAndTopics) {
 TEST_F(HelpScreenTest, TheSettingsWindowKeepsVolumesAndSavesOnlyAChange) {
   auto& window = *Screens().GetCanvas<CanvasSetting>(eCanvasType::Setting);
   const auto open = [&] {
+    Cafe().canvasUISkip = true;
     window.m_backCanvas = eCanvasType::Menu;
     Screens().ChangeCanvasEnable(eCanvasType::Setting);
     Wait(0.3);
