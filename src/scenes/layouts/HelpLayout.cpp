@@ -100,15 +100,15 @@ ScrollRectPlus& BuildTopics(Node& panel) {
 // --- The settings
 
 // A card with a symbol and a caption at its left. Its control goes at the right.
-constexpr float kSettingHeight = 150;
+constexpr float kSettingHeight = 164;
 constexpr Vec2 kControlOffset{-40, 3};
 
 Node& AddSetting(Node& column, std::string name, std::string_view icon, const Caption& caption,
                  float height = kSettingHeight) {
   Node& card = theme::Card(column, std::move(name), place::Size(kContentWidth, height));
-  Node& disc = theme::Pill(card, "ImageDisc", place::TopLeft({92, 92}, {28, -26}), theme::kMint).GetNode();
+  Node& disc = theme::Pill(card, "ImageDisc", place::TopLeft({92, 92}, {28, -33}), theme::kMint).GetNode();
   theme::Icon(disc, "ImageIcon", place::Center({56, 56}), icon);
-  theme::Text(card, "Text", place::TopLeft({400, 92}, {140, -26}), caption, theme::OneLine(theme::Left(theme::kBody)));
+  theme::Text(card, "Text", place::TopLeft({400, 92}, {140, -33}), caption, theme::OneLine(theme::Left(theme::kBody)));
   return card;
 }
 
@@ -128,9 +128,9 @@ void AddVibration(CanvasSettingBase& screen, Node& column) {
 
 void AddTwitterLink(Node& column) {
   constexpr auto kGroup = eButtonUniqueType::Etc_L3;
-  Node& card = AddSetting(column, "ImageTwi", "icon_post", {"Twitter連携", "Link Twitter"}, 290);
+  Node& card = AddSetting(column, "ImageTwi", "icon_post", {"Twitter連携", "Link Twitter"}, 300);
   theme::Button(card, "ButtonOauth", {"PINを取得", "Get a PIN"}, {kGroup, CanvasHelp::kTwitterPage}, theme::Plain,
-                place::TopRight({340, 100}, {kControlOffset.x, -24}));
+                place::TopRight({340, 100}, {kControlOffset.x, -29}));
   Node& pin = AddBox(card, "Button", place::BottomBand(108, 36, -kControlOffset.x));
   theme::Field(pin, "InputField", place::Left({440, 108})).SetPlaceholder("PIN");
   theme::Button(pin, "ButtonPin", {"連携する", "Link"}, {kGroup, CanvasHelp::kTwitterPin}, theme::Primary,
@@ -143,7 +143,7 @@ void BuildSettings(CanvasHelp& screen, Node& panel) {
   Node& room = AddBox(theme::TitledWindow(panel, TextId::kGameSettings), "Room", place::Size(kContentWidth, 0));
   for (const auto& behind : panel.Children()) IgnoreLayout(*behind);
   const auto& stack = panel.Add<StackLayout>(
-      Direction::Vertical, StackStyle{.spacing = 14, .padding = {0, 0, 0, kTitleRoom}, .vAlign = VAlign::Middle});
+      Direction::Vertical, StackStyle{.spacing = 20, .padding = {0, 0, 0, kTitleRoom}, .vAlign = VAlign::Middle});
 
   AddVolumes(panel, "Image");
   AddVibration(screen, panel);

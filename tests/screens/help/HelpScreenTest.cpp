@@ -3,6 +3,7 @@
 #include "screens/help/CanvasHelp.h"
 #include "screens/settings/CanvasSetting.h"
 #include "support/CafeTest.h"
+#include "support/Loopback.h"
 #include "ui/buttons/ButtonEtcAnimation.h"
 
 namespace Qb::Kivo {
@@ -170,6 +171,21 @@ TEST_F(HelpScreenTest, JapaneseAddsTheNoticeAndChangesPagesAndTopics) {
   Choose("ゲームの遊び方");
   Choose("演奏家のとりを広場に呼ぼう");
   EXPECT_TRUE(Sees("『グッズ』"));
+}
+
+TEST_F(HelpScreenTest, TheTwitterButtonsOpenThePageAndSendTheTypedPin) {
+  const support::Nginx server{"location /oauth/ { return 200 'oauth_token=asked&oauth_token_secret=s'; }"};
+  options.settings.twitter = {server.Url(), "a", "b", "c", "d"};
+  EnterCafe();
+  OpenHelp("Game settings");
+  Choose("Get a PIN");
+  ASSERT_TRUE(StepUntil([&] { return !device->OpenedUrls().empty(); }));
+  EXPECT_EQ(device->OpenedUrls().front(), server.Url("/oauth/authorize?oauth_token=asked"));
+
+  ASSERT_TRUE(Play(R"(tap /CanvasHelp/PanelSetting/ImageTwi/Button/InputField
+                      type "4711"
+                      tap /CanvasHelp/PanelSetting/ImageTwi/Button/ButtonPin)"));
+  EXPECT_TRUE(StepUntil([&] { return server.Requests().find("oauth_verifier=\"4711\"") != std::string::npos; }));
 }
 
 TEST_F(HelpScreenTest, TheSettingsWindowKeepsVolumesAndSavesOnlyAChange) {
