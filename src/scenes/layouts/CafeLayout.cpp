@@ -56,7 +56,8 @@ Node& BuildTop(Node& screen) {
   theme::IconButton(panel, "ButtonShop", "icon_shop", {Group::Map_L1, CanvasMain::kShop},
                     place::TopRight({128, 128}, {-40, -356}));
 
-  Node& news = AddColumn(panel, "PanelButtons", place::BottomRight({140, 320}, {-34, 44}), {.spacing = 24, .vAlign = VAlign::Bottom});
+  Node& news = AddColumn(panel, "PanelButtons", place::BottomRight({140, 320}, {-34, 44}),
+                         {.spacing = 24, .vAlign = VAlign::Bottom});
   Node& invitations = AddNewsButton(news, "ButtonSyoutai", "cafe_letter", CanvasMain::kInvitations);
   Loop(AddArt(invitations, "ImageBikkuri", place::TopRight({64, 64}, {16, 14}).WithPivot(Vec2(0.5f)), "cafe_new"),
        {{Property::Scale, Eased({{0, 1}, {0.5f, 1.18f}, {1, 1}})}});

@@ -165,7 +165,8 @@ void BuildHelp(CanvasHelp& screen) {
   BuildList(*screen.goPanelList[0]);
   screen.scScrollListHelpData = &BuildTopics(*screen.goPanelList[1]);
   BuildSettings(screen, *screen.goPanelList[2]);
-  screen.scScrollListLanguageData = &theme::LanguageList(theme::TitledWindow(*screen.goPanelList[3], "言語 / Language"));
+  screen.scScrollListLanguageData =
+      &theme::LanguageList(theme::TitledWindow(*screen.goPanelList[3], "言語 / Language"));
 }
 
 void BuildSettingWindow(CanvasSetting& screen) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/RoundedSprite.h"
 #include "engine/widgets/Copyable.h"
 #include "ui/scroll/ScrollList.h"
 
@@ -9,6 +10,7 @@ namespace Qb::Kivo::theme {
 namespace {
 
 constexpr float kArrowSize = 124;
+constexpr int kBarRadius = 7;
 
 Node& BuildGridPage(Node& parent, const GridOptions& options) {
   Node& page = AddBox(parent, "PanelPage", place::Size(1080, 1920));
@@ -24,7 +26,7 @@ Node& BuildGridPage(Node& parent, const GridOptions& options) {
 }
 
 ScrollRectPlus& BuildList(Node& parent, std::string name, const Place& where, Template row, ScrollListStyle style) {
-  style.handle = {Art("pill"), kSoftTeal};
+  style.handle = {RoundedSprite(kBarRadius), kSoftTeal};
   auto& list = AddScrollList(parent, std::move(name), where, std::move(row), style);
   Node& none = AddBox(list.GetNode().At("Viewport"), "PanelNone");
   Text(Well(none, "ImageNoneBG", place::Center({640, 180})).GetNode(), "TextNone", place::Fill(24));

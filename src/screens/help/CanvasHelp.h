@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "screens/settings/CanvasSettingBase.h"
 #include "screens/base/RowTaps.h"
+#include "screens/settings/CanvasSettingBase.h"
 
 namespace Qb::Kivo {
 

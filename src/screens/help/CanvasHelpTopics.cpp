@@ -78,7 +78,9 @@ void CanvasHelp::CreateHelpPanel(Node& _trParent, int _sub) {
   AddHelpText(pending);
 }
 
-Node& CanvasHelp::AddPagePart(PagePart part, Node& window) { return goMenuHelpScrollBaseObj[part]->At<Copyable>().Copy(window); }
+Node& CanvasHelp::AddPagePart(PagePart part, Node& window) {
+  return goMenuHelpScrollBaseObj[part]->At<Copyable>().Copy(window);
+}
 
 // Unlike in the dialogs, 『 』 are ordinary quotation marks here.
 void CanvasHelp::AddHelpText(PendingText& pending) {

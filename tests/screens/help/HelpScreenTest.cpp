@@ -62,8 +62,10 @@ TEST_F(HelpScreenTest, TopicsStartClosedAndOpenInPlace) {
   EXPECT_TRUE(Sees("Welcome to the world of Kivora!"));
   EXPECT_EQ(Topic(0).Size().y, std::trunc(page.Size().y) + 60);
   EXPECT_EQ(Topic(1).Size().y, 150);
-  EXPECT_TRUE(page.Child(page.ChildCount() - 1).At<Label>().Text().starts_with(
-      "You're going to meet a lot of\ndifferent <color=#FF6704>musician birds</color> and\n"));
+  EXPECT_TRUE(page.Child(page.ChildCount() - 1)
+                  .At<Label>()
+                  .Text()
+                  .starts_with("You're going to meet a lot of\ndifferent <color=#FF6704>musician birds</color> and\n"));
 
   Choose("What is Kivora?");
   EXPECT_EQ(Topic(0).Size().y, 150);
