@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "platform/AudioBuffers.h"
 #include "platform/SingleInstance.h"
 #include "platform/Window.h"
 
@@ -10,7 +11,6 @@ namespace platform {
 namespace {
 
 constexpr Uint8 kAudioChannels = 2;
-constexpr Uint16 kAudioBufferFrames = 512;  // about 11 ms, so that played instruments feel immediate
 
 // What a later start hands over travels as a dropped text, marked by this window id.
 constexpr Uint32 kHandedOver = 0xFFFFFFFF;

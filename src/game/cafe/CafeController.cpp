@@ -21,10 +21,9 @@ using Names = XmlAnim_Kivora_Names;
 constexpr int kSlotCount = CafeData::kSlotCount;
 constexpr float kWaiting = 0.f;
 constexpr float kDone = 1.f;
-constexpr int kPerformanceEntry = 0;     // of a pose set
-constexpr int kPlayingSlot = 0;          // of a bird's animations
-constexpr int kConductingAction = 0;     // of the sparrow
-constexpr int kActionsPerFoodStage = 2;  // its back and its front
+constexpr int kPerformanceEntry = 0;  // of a pose set
+constexpr int kPlayingSlot = 0;       // of a bird's animations
+constexpr int kConductingAction = 0;  // of the sparrow
 
 Routine WaitFor(const AALoadSupport& loader) {
   for (int frames = 0; frames < CafeController::kMaxWaitFrames && loader.isLoadWaiting(); ++frames) co_yield kWaiting;
@@ -214,7 +213,7 @@ void CafeController::RefreshGohan(const KivoCafeSaveData* cafeSave, CafeData& ca
     PlaceGoods(kSlot, {}, position);
     return;
   }
-  const Look look{XmlAnimAssetName(food->ImageName), cafeData.goodsList[kSlot].Action * kActionsPerFoodStage};
+  const Look look{XmlAnimAssetName(food->ImageName), cafeData.goodsList[kSlot].Action * CafeData::kActionsPerFoodStage};
   aaLoadSupportXML.Add<Qb_XmlAnim_Data>(look.addFileName, [=, this](const auto&) {
     if (request == foodRequest) scQbXmlCtrlCharacterObjectList[kSlot] = PlaceGoods(kSlot, look, position);
   });

@@ -12,7 +12,6 @@ using AnimationData = PhotoData::AnimationData;
 using Data = CafeData::Data;
 
 constexpr float kWholeCafeViewSize = 10.24f;
-constexpr int kActionsPerFoodStage = 2;  // the dish's back and its front
 constexpr char kSparrowAnimation[] = "suzume_000_anime";
 constexpr char kCrowAnimation[] = "other_000_anime";
 
@@ -34,7 +33,7 @@ void NameKeeperSlots(CafeData& cafe) {
   sparrow.Xml = kSparrowAnimation;
 
   Data& food = cafe.goodsList[CafeData::kFoodSlot];
-  food.Action = food.Anime * kActionsPerFoodStage;
+  food.Action = food.Anime * CafeData::kActionsPerFoodStage;
   if (const GoodsData* record = DataSet::FindLiveGohan(food.ID)) food.Xml = record->ImageName;
 
   if (Data& crow = cafe.charaList[CafeData::kCrowSlot]; crow.Anime == CafeData::kCrowShown) {

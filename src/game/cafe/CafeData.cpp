@@ -1,7 +1,6 @@
 #include "game/cafe/CafeData.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "data/DataSet.h"
 #include "framework/save/RecordPacker.h"
@@ -14,7 +13,6 @@ using Data = CafeData::Data;
 
 constexpr int kHeaderReserve = 36;
 constexpr int kFirstVersionWithDepth = 14;
-constexpr int kSeedLimit = std::numeric_limits<int>::max() - 100;
 // The sparrow has three actions and the dish three stages.
 constexpr int kLastStage = 2;
 

@@ -32,6 +32,8 @@ class CafeData {
   static constexpr int kCrowSlot = 2;     // in charaList; Anime is 1 when it shows
   static constexpr int kCrowShown = 1;
   static constexpr int kEmpty = -1;
+  static constexpr int kActionsPerFoodStage = 2;  // the dish's back and its front
+  static constexpr int kSeedLimit = 2147483547;   // every effect seed is drawn below it
 
   // A bird, a goods or a stage effect.
   struct Data {

@@ -11,7 +11,7 @@ namespace {
 constexpr int kRestAction = 0;
 constexpr int kFlourishAction = 2;
 constexpr double kCueLead = 0.0166667;  // one frame
-constexpr int kEffectSeedLimit = 2147483547;
+constexpr double kLatestRing = 0.1;     // seconds after its phrase
 
 void Loop(Qb_XmlAnim_Ctrl& bird, int action) {
   bird.SetLoopON();
@@ -60,7 +60,9 @@ void CafeMusicPlayer::FollowLoop(double trackTime) {
 void CafeMusicPlayer::ScheduleGoodsSound(double trackTime) {
   auto& phrases = cafeMusicData->gSoundPhraseTimingData;
   if (!audioSourceBGM->IsPlaying() || !phrases.IsDue(trackTime, SCHEDULE_DELAY)) return;
-  if (const auto& seats = cafeMusicData->enableGSoundList; !seats.empty()) {
+  // While a new scene loads, the old track still runs and the phrases that it has passed are all due.
+  const bool isMissed = trackTime > phrases.GetNowTime() + kLatestRing;
+  if (const auto& seats = cafeMusicData->enableGSoundList; !seats.empty() && !isMissed) {
     const int seat = seats[Random::Global().Range(0, static_cast<int>(seats.size()))];
     const double trackStart = Audio::Current().Clock() + audioSourceBGM->TimeUntilStart() - trackTime;
     audioSourceSEList[seat]->PlayAt(trackStart + phrases.GetNowTime());
@@ -102,7 +104,7 @@ void CafeMusicPlayer::SetEffect(const CafeData& scene) {
   }
   int draws = 0;
   for (auto& effect : cafeMusicData->effectPosDataList) {
-    effect.SetSeed(Util::GetRandomRange(scene.effectRandSeed, draws++, 0, kEffectSeedLimit));
+    effect.SetSeed(Util::GetRandomRange(scene.effectRandSeed, draws++, 0, CafeData::kSeedLimit));
   }
 }
 

@@ -1,10 +1,16 @@
 #include "game/music/MusicalInstrumentPlayer.h"
 
+#include <fmt/format.h>
+
 #include "engine/Input.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/util/Arrays.h"
 #include "game/anim/Qb_XmlAnim_Ctrl.h"
+#include "game/music/CafeMusicPlayer.h"
+#include "platform/AudioBuffers.h"
 
 namespace Qb::Kivo {
 
@@ -39,6 +45,13 @@ void MusicalInstrumentPlayer::MyUpdate(const KeyCallback& keyCallback) {
   if (playNowTime > (lastAnime == Anime_Speed2 ? playSpeed1 : playSpeed2)) return;
   playNowTime = 0;
   PlayAnime(Anime_Wait);
+}
+
+int MusicalInstrumentPlayer::GetTouchCountMax() { return Input::Get().TouchCount(); }
+
+const Touch* MusicalInstrumentPlayer::CheckTouch(int touchIndex) {
+  const auto touches = Input::Get().Touches();
+  return Util::IsValidIndex(touches, touchIndex) && !touches[touchIndex].IsLifted() ? &touches[touchIndex] : nullptr;
 }
 
 std::optional<int> MusicalInstrumentPlayer::KeyAt(Vec2 fromMiddle) {
@@ -89,5 +102,14 @@ void MusicalInstrumentPlayer::StopBGM() {
 
 float MusicalInstrumentPlayer::mixerSESuzumeVolume() const { return GetMixerLevel(kVolumeParameter); }
 void MusicalInstrumentPlayer::mixerSESuzumeVolume(float level) { SetMixerLevel(kVolumeParameter, level); }
+
+const MusicalInstrumentData* MusicalInstrumentPlayer::GetMusicalInstrumentData(int song, int instrument) {
+  return CafeMusicPlayer::GetMusicalInstrumentData(song, instrument);
+}
+
+void MusicalInstrumentPlayer::RefreshAudioSettingLog(Label& log) {
+  log.SetText(fmt::format("buffLen:{}\nnumBuff:{}\nSampleRate:{}", platform::kAudioBufferFrames,
+                          platform::kAudioBufferCount, Audio::kSampleRate));
+}
 
 }  // namespace Qb::Kivo

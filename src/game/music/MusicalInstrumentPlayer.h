@@ -11,12 +11,14 @@
 #include "game/music/MixerFade.h"
 
 namespace engine {
+class Label;
 struct Touch;
 }  // namespace engine
 
 namespace Qb::Kivo {
 
 class Qb_XmlAnim_Ctrl;
+struct MusicalInstrumentData;
 
 struct MusicalInstrumentPlayerData {
   struct ClipData : CafeMusicData::ClipData {
@@ -24,6 +26,9 @@ struct MusicalInstrumentPlayerData {
     int No = 0;
     AudioSource* Source = nullptr;
   };
+  using TimingData = CafeMusicData::TimingData;
+
+  void Init() {}
 
   std::array<ClipData, 2 * kSteelPanKeys> seList;  // by No
 };
@@ -39,7 +44,10 @@ class MusicalInstrumentPlayer : public SingletonComponent<MusicalInstrumentPlaye
   static constexpr float kRingOuterRadius = 470;
   static constexpr float kDegreesPerKey = 30;
 
-  MusicalInstrumentPlayer() : MixerFade(kVolumeParameter) { musicEnable = true; }
+  MusicalInstrumentPlayer() : MixerFade(kVolumeParameter) {
+    musicEnable = true;
+    enableVolume = 1;
+  }
 
   // --- Set by the layout
   Qb_XmlAnim_Ctrl* suzumeAnime = nullptr;
@@ -52,6 +60,11 @@ class MusicalInstrumentPlayer : public SingletonComponent<MusicalInstrumentPlaye
   void MyUpdate(const KeyCallback& keyCallback);
   void CloseSteelPan() { prevButtonIndices.clear(); }
 
+  // The pan always reads the touches, among which the mouse counts as one.
+  static void InitTouch() {}
+  static int GetTouchCountMax();
+  // The touch of that index while its finger is down, else null.
+  static const Touch* CheckTouch(int touchIndex);
   // None between the centre and the ring, and beyond the ring.
   static std::optional<int> KeyAt(Vec2 fromMiddle);
 
@@ -59,6 +72,9 @@ class MusicalInstrumentPlayer : public SingletonComponent<MusicalInstrumentPlaye
   void StopBGM();
   float mixerSESuzumeVolume() const;
   void mixerSESuzumeVolume(float level);
+  static const MusicalInstrumentData* GetMusicalInstrumentData(int song, int instrument);
+  // Shows a developer what decides the pan's latency.
+  static void RefreshAudioSettingLog(Label& log);
 
  private:
   static constexpr std::string_view kVolumeParameter = "SESuzumeVolume";

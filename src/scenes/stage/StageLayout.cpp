@@ -17,6 +17,8 @@ constexpr int kBackgroundOrder = -2;
 constexpr int kMarkerOrder = -1;
 constexpr float kMarkerScale = 1.4f;  // wide enough to show around any goods
 constexpr float kCameraZ = -10;
+// Nearer than the shortest reach of a part, or zooming in would turn down even the bird in the middle of the view.
+constexpr float kListenerZ = -2;
 constexpr float kWholeCafeSize = 10.24f;
 constexpr Color kSky = Color::Hex(0xCDEAF0);  // shows only where a background is missing
 
@@ -90,7 +92,7 @@ void AddCafeCamera(Node& top, Stage& stage) {
   move.TrakingSetting = {.TargetObject = stage.trackingTarget, .SyncCamPosToTrackPos = true};
   move.targetBGSprite = &stage.controller->trRootBG->At<SpriteView>(CafeController::kBackgroundName);
   stage.moveCamera = &move;
-  node.Add<AudioListener>();
+  node.AddChild("Listener").SetLocalPosition({0, 0, kListenerZ - kCameraZ}).Add<AudioListener>();
 }
 
 // Only one rig draws at a time, so all share `target`.
