@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
 #include "data/music/MusicData.h"
+#include "framework/save/DataFiles.h"
 #include "framework/scene/UserSceneKind.h"
+#include "game/model/SuzumeNameData.h"
 #include "online/transfer/FileSwap.h"
 #include "platform/Platform.h"
 #include "scenes/Scenes.h"
@@ -23,6 +25,9 @@ void StartGame(Engine& runner) {
   const platform::Platform& device = platform::Platform::Get();
   if (!QbLib::DataTransfer::FinishSwap(device.GetFolders().data)) {
     throw platform::StartError("cannot finish replacing the saves in " + device.GetFolders().data.string());
+  }
+  for (const auto& extension : {std::string(Util::m_FileExtension), SuzumeNameData::path().extension().string()}) {
+    platform::RemoveUnfinishedWrites(device.GetFolders().data, extension);
   }
   SetGuestPages(device.GetSettings().pages);
 

@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kReadChunk = 64 * 1024;
+constexpr std::string_view kTemporaryExtension = ".tmp";
 
 FileFault::Filter activeFault;
 
@@ -70,7 +71,7 @@ bool WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
   // The process id keeps two games apart in the folders they share.
-  const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+  const fs::path temporary = fmt::format("{}.{}{}", path.string(), getpid(), kTemporaryExtension);
   if (!WriteAndFlush(temporary, bytes) || Faulty(FileOperation::Write, path) ||
       rename(temporary.c_str(), path.c_str()) != 0) {
     Fail("write", path);
@@ -79,6 +80,14 @@ bool WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
   }
   FlushFolderOf(path);
   return true;
+}
+
+void RemoveUnfinishedWrites(const fs::path& folder, std::string_view extension) {
+  std::error_code ignored;
+  for (const fs::path& path : fs::directory_iterator(folder, ignored)) {
+    const fs::path target = path.stem().stem();  // without the process id
+    if (path.extension() == kTemporaryExtension && target.extension() == extension) RemoveFile(path);
+  }
 }
 
 bool RemoveFile(const fs::path& path) {

@@ -36,6 +36,9 @@ ReadResult ReadFile(const std::filesystem::path& path);
 // Writes a temporary file, flushes it, renames it over `path` and flushes the folder, which is made when it is
 // missing. On failure the old file stays as it was.
 bool WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// Removes what a crash in the middle of WriteFile left of the files with that extension. Only for a folder in which no
+// other program is writing.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder, std::string_view extension);
 
 // A missing file counts as removed.
 bool RemoveFile(const std::filesystem::path& path);

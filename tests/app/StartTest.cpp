@@ -46,6 +46,16 @@ TEST_F(StartTest, AMissingBundleIsNamedAndEndsTheGameWithAFailure) {
   }
 }
 
+TEST_F(StartTest, WhatACrashLeftOfASaveIsClearedAwayAndNothingElse) {
+  const std::pair<const char*, bool> files[] = {{"SD_SHARE.sav.4711.tmp", false},
+                                                {"SD_SHARE.sav.bad.2", true},
+                                                {"suzumeName.txt.4711.tmp", false},
+                                                {"letter.odt.4711.tmp", true}};
+  for (const auto& [name, stays] : files) platform::WriteFile(DataFile(name), {});
+  Launch();
+  for (const auto& [name, stays] : files) EXPECT_EQ(platform::FileExists(DataFile(name)), stays) << name;
+}
+
 TEST_F(StartTest, TheLoadingOverlayCarriesTheDeveloperSceneToMainAndServesTheNextLoad) {
   Launch();
   GetWorld().RegisterScene(eUserSceneKindExtension::GetPath(eUserSceneKind::Main), [](Node&) {});

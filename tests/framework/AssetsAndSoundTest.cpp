@@ -150,6 +150,11 @@ TEST_F(AssetsAndSoundTest, TheLastMusicRequestWins) {
   Step(5);
   EXPECT_EQ(Track(), "");
 
+  sound->BGM_Play("bgm001_sample");
+  sound->BGM_FadeOut();
+  Step(5);
+  EXPECT_EQ(Track(), "");
+
   for (const bool stop : {false, true}) {
     sound->BGM_Play("bgm000_sample", 0);
     Step(3);

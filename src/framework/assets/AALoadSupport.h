@@ -51,6 +51,9 @@ class AALoadSupport final : public Tracked {
 
   bool isLoadWaiting() const;
   void Init() { m_dic.clear(); }
+  // The game writes no log, and an asset leaves memory with its last user, so these have nothing to do.
+  void isLoadWaitingLog() const {}
+  void ReleaseAsset() {}
 
  private:
   struct Entry {

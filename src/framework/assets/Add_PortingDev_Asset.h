@@ -45,6 +45,8 @@ class Add_PortingDev_Asset : public SingletonComponent<Add_PortingDev_Asset> {
   void UnloadAsset(int index);
   // Closes the open song bundles but the one used last.
   void LowMemory();
+  // Assets come from bundles only, so no loose file is ever found.
+  static bool ReadFile(std::string_view /*path*/, std::vector<uint8_t>& /*bytes*/) { return false; }
 
   void OnCreate() override;
   void OnLowMemory() override { LowMemory(); }

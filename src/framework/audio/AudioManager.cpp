@@ -105,7 +105,8 @@ void AudioManager::BGM_Play(std::string name, float fadeInSpeed, float fadeOutSp
   m_bgm_now_play_name = name;
   m_bgm_source->SetClip(nullptr);
   m_bgm_dic.Load(name, SelfData.m_bgm_loadMaxCount, Guard([this, name, fadeInSpeed](std::shared_ptr<AudioClip> clip) {
-                   const bool stillWanted = name == m_bgm_now_play_name && !m_bgm_source->IsPlaying();
+                   const bool stillWanted =
+                       name == m_bgm_now_play_name && !m_bgm_now_fade_out && !m_bgm_source->IsPlaying();
                    if (clip && stillWanted) StartTrack(std::move(clip), fadeInSpeed);
                  }));
 }

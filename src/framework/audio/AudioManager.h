@@ -67,6 +67,9 @@ class AudioManager : public SingletonComponent<AudioManager> {
   void SE_SetLoadMaxCount(int count) { SelfData.m_se_loadMaxCount = count; }
   void SE_Delete(int count) { m_se_dic.MakeRoom(count, SelfData.m_se_loadMaxCount); }
   void SE_Reset() { m_se_dic.Clear(); }
+  // Effects need no set-up or per-frame work of their own.
+  void SE_Initialize() {}
+  void SE_Update() {}
 
   // --- Background music. Only names that contain "bgm" loop.
 

@@ -1,6 +1,7 @@
 #include "framework/fade/FadeManager.h"
 
 #include "framework/fade/FadeSetting.h"
+#include "framework/util/SceneObjects.h"
 
 namespace Qb::Kivo {
 namespace {
@@ -12,11 +13,10 @@ constexpr float kInstant = 0.00001f;
 
 void FadeManager::OnCreate() {
   CheckInstance();
-  World& world = World::Current();
-  const auto* settings = world.FindComponent<SettingsAssetList>();
+  const auto* settings = Util::GetSettingsAssetList();
   m_selfData = settings ? settings->GetData<FadeManagerObject>() : nullptr;
   const Template blueprint = m_selfData ? m_selfData->FadeCanvas : BuildFadeCanvas;
-  m_fade_ctrl = Instantiate(blueprint, world.Top()).GetBelow<FadeSetting>();
+  m_fade_ctrl = Instantiate(blueprint, World::Current().Top()).GetBelow<FadeSetting>();
   m_default_color = m_fade_ctrl->GetColor();
 }
 

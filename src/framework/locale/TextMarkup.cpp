@@ -1,6 +1,15 @@
 #include "framework/locale/TextMarkup.h"
 
+#include "framework/system/AppDefine.h"
+
 namespace Qb::Kivo {
+namespace {
+
+std::string ColorBetween(std::string text, std::string_view open, std::string_view close, const std::string& code) {
+  return ReplaceAll(ReplaceAll(std::move(text), open, "<color=#" + code + ">"), close, "</color>");
+}
+
+}  // namespace
 
 std::string ReplaceAll(std::string text, std::string_view token, std::string_view value) {
   if (token.empty()) return text;
@@ -11,11 +20,11 @@ std::string ReplaceAll(std::string text, std::string_view token, std::string_vie
 }
 
 std::string ConvertHighlights(std::string text) {
-  return ReplaceAll(ReplaceAll(std::move(text), "【", "<color=#FF6704>"), "】", "</color>");
+  return ColorBetween(std::move(text), "【", "】", KivoA::Define::HighlightColorCode);
 }
 
 std::string ConvertKakkoToRichTextColorTag(std::string text) {
-  return ReplaceAll(ReplaceAll(ConvertHighlights(std::move(text)), "『", "<color=#FF0000>"), "』", "</color>");
+  return ColorBetween(ConvertHighlights(std::move(text)), "『", "』", KivoA::Define::RedColorCode);
 }
 
 }  // namespace Qb::Kivo

@@ -11,6 +11,8 @@
 namespace Qb::Kivo::Util {
 
 inline constexpr std::string_view m_FileExtension = ".sav";
+// How long a save whose write failed waits for its next try.
+inline constexpr float kSaveRetrySeconds = 10;
 
 // The public folder holds what is handed to other programs.
 std::filesystem::path GetDataFileName(std::string_view _file_name, std::string_view _file_extension = m_FileExtension,

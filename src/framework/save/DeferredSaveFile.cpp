@@ -37,7 +37,7 @@ bool DeferredSaveFile::Write() {
 bool DeferredSaveFile::SaveNow() {
   const bool written = Write();
   saveDelayEnabled = !written;
-  saveDelayTimer = written ? 0 : kRetrySeconds;
+  saveDelayTimer = written ? 0 : Util::kSaveRetrySeconds;
   lastSaveTime = Time::Now();
   return written;
 }

@@ -11,7 +11,6 @@ namespace Qb::Kivo {
 class DeferredSaveFile {
  public:
   static constexpr float saveDelayTimeDefaultSetting = 0.7f;  // seconds
-  static constexpr float kRetrySeconds = 10;                  // after a failed write
 
   double lastSaveTime = 0;  // game time of the last save or deferral
   float saveDelayTimer = 0;

@@ -30,6 +30,10 @@ bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
   if (size <= 0) return false;
   const std::string name = CreateSaveDataFileName(fileNumber);
 
+  if (!save && pendingPayloads.contains(fileNumber)) {
+    DataReadWrite(false, fileNumber, pendingPayloads[fileNumber]);
+    return true;
+  }
   if (!save && CheckSaveDataExists(fileNumber)) {
     if (Load(fileNumber, size)) return true;
     // The game takes the defaults for a new game and starts over with this file.
@@ -45,7 +49,28 @@ bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
     m_last_save_buf = std::move(buffer);
     return true;
   }
-  return badFiles.MayReplace(name) && Util::SaveDataFile(name, Util::EncodeProtectBytes(buffer));
+  pendingPayloads.erase(fileNumber);
+  if (Write(fileNumber, buffer)) return true;
+  // A file that only a load asked for holds no progress, and written late it could replace one that a transfer brought.
+  if (save) pendingPayloads[fileNumber] = std::move(buffer);
+  retryTimer = Util::kSaveRetrySeconds;
+  return false;
+}
+
+bool SaveFiles::Write(int fileNumber, ByteView payload) {
+  const std::string name = CreateSaveDataFileName(fileNumber);
+  return badFiles.MayReplace(name) && Util::SaveDataFile(name, Util::EncodeProtectBytes(payload));
+}
+
+bool SaveFiles::FlushPendingSaves() {
+  std::erase_if(pendingPayloads, [this](const auto& pending) { return Write(pending.first, pending.second); });
+  retryTimer = Util::kSaveRetrySeconds;
+  return pendingPayloads.empty();
+}
+
+void SaveFiles::CountDownToRetry() {
+  retryTimer -= Time::UnscaledDelta();
+  if (retryTimer <= 0) FlushPendingSaves();
 }
 
 bool SaveFiles::Load(int fileNumber, int size) {
@@ -67,6 +92,7 @@ bool SaveFiles::CheckSaveDataExists(int fileNumber) {
 }
 
 bool SaveFiles::DeleteSaveData(int fileNumber) {
+  pendingPayloads.erase(fileNumber);
   const std::string name = CreateSaveDataFileName(fileNumber);
   return badFiles.MayReplace(name) && Util::DeleteDataFile(name);
 }

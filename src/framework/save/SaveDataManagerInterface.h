@@ -1,8 +1,9 @@
 // The mechanics of the protected save files: their names, the rule that loading
-// a missing file creates it, and keeping a file that fails to load. A game fills
-// in how large each file is and how its bytes map to data.
+// a missing file creates it, keeping a file that fails to load and trying a failed
+// save again. A game fills in how large each file is and how its bytes map to data.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "framework/managers/SingletonComponent.h"
@@ -35,6 +36,9 @@ class SaveFiles {
   // Writes or reads one file; reading a missing one writes it from memory. A failed load changes nothing in memory
   // and keeps the file as NAME.sav.bad. `_writeCanselMode` lays the file out without writing it.
   virtual bool SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode = false);
+  // A save that could not be written stays pending, and is what its file loads as, until it is written, a newer one
+  // takes its place or the file is deleted. This tries them all; false when one is left.
+  bool FlushPendingSaves();
 
   static std::string CreateSaveDataFileName(int fileNumber);
   static bool CheckSaveDataExists(int fileNumber);
@@ -59,13 +63,26 @@ class SaveFiles {
     return pos;
   }
 
+ protected:
+  void CountDownToRetry();
+
  private:
   bool Load(int fileNumber, int size);
+  bool Write(int fileNumber, ByteView payload);
 
   Util::BadFileKeeper badFiles;
+  std::map<int, Bytes> pendingPayloads;  // by file number
+  double retryTimer = 0;                 // seconds
 };
 
 template <class T>
-class SaveDataManagerInterface : public SingletonComponent<T>, public SaveFiles {};
+class SaveDataManagerInterface : public SingletonComponent<T>, public SaveFiles {
+ public:
+  void OnUpdate() override { CountDownToRetry(); }
+  void OnPause(bool paused) override {
+    if (paused) FlushPendingSaves();
+  }
+  void OnQuit() override { FlushPendingSaves(); }
+};
 
 }  // namespace Qb::Kivo

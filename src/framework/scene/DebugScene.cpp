@@ -1,6 +1,7 @@
 #include "framework/scene/DebugScene.h"
 
 #include "framework/loading/LoadingManager.h"
+#include "framework/util/SceneObjects.h"
 
 namespace Qb::Kivo {
 namespace {
@@ -22,7 +23,7 @@ void DebugScene::OnUpdate() {
     m_turn_state = TURN_SCENE_CHANGE;
   } else if (m_turn_state == TURN_SCENE_CHANGE) {
     m_turn_state = TURN_OTHER;
-    auto& loading = World::Current().FindByTag(kSingletonObjectTag)->At<LoadingManager>();
+    auto& loading = *Util::GetSingletonObjectComponent<LoadingManager>();
     loading.InitAction(false, true);
     loading.SetAction([&loading] { return ChangeToMain(loading); }, kLoadSteps);
     loading.LoadStart();

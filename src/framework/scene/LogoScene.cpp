@@ -1,7 +1,6 @@
 #include "framework/scene/LogoScene.h"
 
 #include "engine/Engine.h"
-#include "engine/assets/Assets.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -34,7 +33,7 @@ Routine LogoScene::WaitForBundles() {
   const Add_PortingDev_Asset& loader = *Add_PortingDev_Asset::Instance();
   while (!loader.IsAllAssetBundleLoaded()) {
     if (!loader.UnreadableBundle().empty()) {
-      Engine::Get().Fail("cannot read the bundle " + (Assets::Current().Folder() / loader.UnreadableBundle()).string());
+      Engine::Get().Fail("cannot read the bundle " + loader.UnreadableBundle());
       co_return;
     }
     co_await NextFrame();

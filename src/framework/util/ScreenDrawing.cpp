@@ -1,6 +1,5 @@
 #include "framework/util/ScreenDrawing.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "engine/render/Camera.h"
@@ -26,10 +25,10 @@ class OneFrameQuad : public Drawable {
 }  // namespace
 
 void WorldPositionToScreenDrawGUIRect(Vec3 _v0, Vec3 _v1, std::shared_ptr<Texture> _tex) {
-  const auto camera = std::ranges::find_if(Camera::Running(), [](const Camera* each) { return !each->target; });
-  if (camera == Camera::Running().end()) return;
-  const Vec2 first = (*camera)->WorldToScreen(_v0);
-  const Vec2 second = (*camera)->WorldToScreen(_v1);
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  const Vec2 first = camera->WorldToScreen(_v0);
+  const Vec2 second = camera->WorldToScreen(_v1);
   Node& node = World::Current().Top().AddChild("ScreenMark");
   node.Add<OneFrameQuad>(Rect::Between(glm::min(first, second), glm::max(first, second)), std::move(_tex));
   World::Current().Post([mark = Handle<Node>(&node)] {

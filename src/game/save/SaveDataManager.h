@@ -1,6 +1,6 @@
 // Lays out the two save files around the game's save blocks, and owns the
-// settings slots that they begin with. Nothing is saved on a timer or at exit:
-// whoever changes saved state calls SaveShared or SavePrivate.
+// settings slots that they begin with. Nothing is saved by itself: whoever
+// changes saved state calls SaveShared or SavePrivate.
 #pragma once
 
 #include <array>

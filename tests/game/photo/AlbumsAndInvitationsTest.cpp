@@ -174,7 +174,7 @@ TEST_F(Albums, ASaveThatIsDueOrFailedIsNotLost) {
     Wait(1);
     EXPECT_EQ(PhotosOnDisk(), 1);
   }
-  Wait(DeferredSaveFile::kRetrySeconds);
+  Wait(Util::kSaveRetrySeconds);
   EXPECT_EQ(PhotosOnDisk(), 2);
 
   albums.SavePhotoAlbumFile(false);

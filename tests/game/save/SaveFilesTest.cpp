@@ -137,6 +137,44 @@ TEST_F(SaveFilesTest, AFileThatCouldNotBeKeptIsNotReplacedUntilItIs) {
   EXPECT_EQ(ReadData(kSharedBad), damaged);
 }
 
+TEST_F(SaveFilesTest, AFailedSaveIsWrittenAfterAWhileOrAtAPauseOrAtTheEnd) {
+  const std::function<void()> occasions[] = {[&] { Wait(Util::kSaveRetrySeconds + 1); }, [&] { Away(1); },
+                                             [&] { Reopen(); }};
+  int8_t count = 0;
+  for (const auto& occasion : occasions) {
+    save->Daily().kyuukanBellUseNum = ++count;
+    save->SetPoints(count, 0);
+    {
+      const FileFault fullDisk(FileOperation::Write);
+      EXPECT_FALSE(save->saves.SaveShared() || save->saves.SavePrivate());
+      Away(1);
+      EXPECT_TRUE(save->saves.LoadShared());
+      EXPECT_EQ(save->Shared().GetPoint(PointType::kFeather), count);
+    }
+    occasion();
+    EXPECT_EQ(Util::ConnectRead(SharedPayload(), 30'738, 4), count);
+    EXPECT_EQ(Decipher("SD_PRIVATE_1.sav").at(524 + 9), count);
+  }
+}
+
+TEST_F(SaveFilesTest, ARetryNeverUndoesWhatCameAfterIt) {
+  const auto failing = [&](bool isSave, int fileNumber) {
+    const FileFault fullDisk(FileOperation::Write);
+    EXPECT_FALSE(save->saves.SaveLoadProc(isSave, fileNumber));
+  };
+  failing(true, 0);
+  save->SetPoints(7, 0).saves.SaveShared();
+  failing(true, 1);
+  save->saves.DeleteSaveData(1);
+  failing(false, 2);
+  WriteData("SD_PRIVATE_2.sav", {1, 2, 3});
+
+  EXPECT_TRUE(save->saves.FlushPendingSaves());
+  EXPECT_EQ(Util::ConnectRead(SharedPayload(), 30'738, 4), 7);
+  EXPECT_FALSE(SaveDataManager::CheckSaveDataExists(1));
+  EXPECT_EQ(ReadData("SD_PRIVATE_2.sav"), (Bytes{1, 2, 3}));
+}
+
 TEST_F(SaveFilesTest, AnOlderShorterFileLoadsWithZerosAtItsEnd) {
   save->Shared().albumPageNum[0] = 2;
   save->Write();
