@@ -133,6 +133,7 @@ void Engine::SetPaused(bool paused) {
 }
 
 void Engine::Advance() {
+  const Seconds start = SteadyNow();
   device.GetClock().Advance(World::kStepSeconds);
   input.BeginFrame();
   StepAudio();
@@ -143,6 +144,7 @@ void Engine::Advance() {
   world->Update();
   world->LateUpdate();
   world->EndFrame();
+  updateSeconds = (SteadyNow() - start).count();
   renderer->Step(*world);
 }
 

@@ -62,6 +62,9 @@ class Engine {
   // Without a sound device: the interleaved stereo samples of the last frame.
   std::span<const float> Heard() const { return heard; }
 
+  // How long the last frame took without its drawing, which includes that of photos.
+  double UpdateSeconds() const { return updateSeconds; }
+
  private:
   void HandleEvents(bool block);
   void Handle(platform::AppEvent event);
@@ -83,6 +86,7 @@ class Engine {
   std::optional<int64_t> pausedAtMs;
   std::optional<int> quitStatus;
   bool hasQuit = false;
+  double updateSeconds = 0;
   int verticalSync = 1;
   int targetFrameRate = 0;
 };

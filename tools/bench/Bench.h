@@ -45,5 +45,6 @@ void MeasureFloor();
 void MeasureLaunch();
 void MeasureCatchUp();
 void MeasureSave();
+void MeasureTour();
 
 }  // namespace bench

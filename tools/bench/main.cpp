@@ -10,9 +10,10 @@ struct Measurement {
   void (*run)();
 };
 
+// The tour comes first, because the peak of memory is the whole process's.
 constexpr Measurement kMeasurements[] = {
-    {"launch", bench::MeasureLaunch}, {"floor", bench::MeasureFloor},     {"catch_up", bench::MeasureCatchUp},
-    {"save", bench::MeasureSave},     {"concert", bench::MeasureConcert},
+    {"tour", bench::MeasureTour},        {"launch", bench::MeasureLaunch}, {"floor", bench::MeasureFloor},
+    {"catch_up", bench::MeasureCatchUp}, {"save", bench::MeasureSave},     {"concert", bench::MeasureConcert},
 };
 
 }  // namespace

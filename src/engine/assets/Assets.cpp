@@ -52,6 +52,10 @@ void Assets::RunInBackground(std::function<void()> work, std::function<void()> d
   task.finished = std::async(std::launch::async, std::ref(task.work));
 }
 
+void Assets::WaitForBackground() const {
+  for (const Task& task : tasks) task.finished.wait();
+}
+
 void Assets::Step() {
   for (size_t left = tasks.size(); left > 0; --left) {
     Task& task = tasks.front();

@@ -24,7 +24,6 @@ class Assets {
   static Assets& Current() { return *current; }
 
   const std::filesystem::path& Folder() const { return folder; }
-  void SetLockstep(bool value) { lockstep = value; }
 
   // Reads a file of the folder, lets `prepare` change its bytes on another thread, and opens it.
   // `done` runs in a later frame, with null when that failed.
@@ -38,6 +37,9 @@ class Assets {
 
   // `done` runs on the main thread in a later frame, in the order of the requests.
   void RunInBackground(std::function<void()> work, std::function<void()> done);
+
+  // Blocks until the background work so far is done, so that the next Step need not.
+  void WaitForBackground() const;
 
   // Once a frame, before the updates.
   void Step();
