@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/Address.h"
+#include "platform/DroppedAddresses.h"
 
 namespace platform {
 namespace {
@@ -115,6 +116,9 @@ void DesktopInput::Translate(const SDL_Event& event, const Letterbox& letterbox,
     case SDL_DROPFILE:
     case SDL_DROPTEXT:
       AddLink(TakeText(event.drop.file), events);
+      break;
+    case SDL_SYSWMEVENT:
+      AddLink(DroppedAddresses(*event.syswm.msg), events);
       break;
     case SDL_WINDOWEVENT:
       TranslateWindow(event.window, events);

@@ -45,6 +45,7 @@ DesktopPlatform::DesktopPlatform(PlatformOptions options, SingleInstance& instan
   }
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_StopTextInput();
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // for DroppedAddresses
   SDL_GL_SetSwapInterval(1);
   instance.Listen([](const std::string& link) {
     SDL_Event event{.drop = {.type = SDL_DROPTEXT, .file = SDL_strdup(link.c_str()), .windowID = kHandedOver}};

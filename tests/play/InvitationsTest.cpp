@@ -82,6 +82,23 @@ TEST_F(InvitationPlay, APictureThatCannotBeWrittenOrRenderedEndsTheFlowWithNothi
   EXPECT_TRUE(Entries(kMade).empty());
 }
 
+TEST_F(InvitationPlay, APostLeavesTheWindowOpenUnlessThereIsNowhereToPost) {
+  support::SavedGame().SeatBand().Write();
+  for (const bool canPost : {true, false}) {
+    if (!canPost) options.settings.pages.post.clear();
+    EnterCafe();
+    OpenInvitations();
+    OfferSquare();
+    TapAll({"Yes", "Post"});
+    EXPECT_EQ(device->OpenedUrls().size(), canPost ? 1u : 0u);
+    EXPECT_EQ(Sees("Twitter was not found."), !canPost);
+    EXPECT_EQ(State(), Screen::SquareSharing);
+    GoBack();
+    EXPECT_EQ(State(), Screen::TopIdle);
+  }
+  EXPECT_EQ(Entries(kMade).size(), 2u);
+}
+
 TEST_F(InvitationPlay, RowsKeepTheirOwnInvitationsAfterOthersAreDeleted) {
   support::SavedGame save;
   save.SeatBand().AddInvitations(kMade).AddInvitations(kMade, 1, 33).AddInvitations(kMade, 1, kPartyStage);
@@ -206,7 +223,7 @@ TEST_F(InvitationPlay, EntriesThatCannotBeShownGetNoRowAndPreviewsLeaveTheCache)
   EXPECT_TRUE(PhotoManager::Instance()->photoDataList.empty());
 }
 
-TEST_F(InvitationPlay, ALinkThatReplacesTheRowUnderQuestionIsNotDeletedInItsPlace) {
+TEST_F(InvitationPlay, AFullListKeepsALinkThatComesDuringTheDeleteQuestionAndPreviewsWhatIsInView) {
   support::SavedGame save;
   save.SeatBand().AddInvitations(kReceived, PhotoInvitationManager::invitationMax).Write();
   const Bytes newcomer = save.Invitation(kPartyStage);
@@ -217,6 +234,12 @@ TEST_F(InvitationPlay, ALinkThatReplacesTheRowUnderQuestionIsNotDeletedInItsPlac
   TapAll({"Yes"});
   EXPECT_EQ(*Entries(kReceived).back(), newcomer);
   EXPECT_TRUE(Sees("Party style"));
+
+  // Pictures are made where the list stands, not from its top on.
+  ScrollRectPlus& list = *Invitations().scScrollListSyoutaiPresentData;
+  list.resetLastAddScrollPos();
+  EXPECT_TRUE(StepUntil([&] { return list.trContentsList.back()->At("Image").IsActive(); }, 2));
+  EXPECT_FALSE(list.GetContentsList(50)->At("Image").IsActive());
 }
 
 }  // namespace

@@ -121,11 +121,25 @@ Node& BuildStageRow(Node& parent) {
   return row;
 }
 
-// A window of choices, over a view of the stage. Its heading is "ImageWindow/Text".
-Node& BuildChooser(Node& panel, const Caption& title, float listHeight) {
+// Keeps the box around a list as high as its rows, up to a limit, so that a short list leaves no blank.
+class FitRows : public Component {
+ public:
+  explicit FitRows(float tallest) : tallest(tallest) {}
+
+  void OnLateUpdate() override {
+    Node& box = GetNode();
+    box.SetSize({box.Size().x, std::min(tallest, box.At("ScrollView/Viewport/Content").Size().y)});
+  }
+
+ private:
+  float tallest;
+};
+
+// A window over a view of the stage, with its heading in "ImageWindow/Text". Gives the box for a list "ScrollView".
+Node& BuildChooser(Node& panel, const Caption& title, float tallest) {
   Node& window = theme::TitledWindow(panel, title);
   window.At("TextTitle").name = "Text";
-  return AddBox(window, "PanelList", place::Size(kChooserWidth, listHeight));
+  return AddBox(window, "PanelList", place::Size(kChooserWidth, tallest)).Add<FitRows>(tallest).GetNode();
 }
 
 // --- The concert
@@ -142,11 +156,10 @@ Node& BuildChoiceRow(Node& parent, Vec2 size, const char* captionName) {
   return row;
 }
 
-// The list ends in the middle of a row, to show that there is more.
-ScrollRectPlus& BuildChoices(Node& panel, const Caption& title, int columns, const char* captionName) {
+ScrollRectPlus& BuildChoices(Node& panel, const Caption& title, int columns, float tallest, const char* captionName) {
   const Vec2 cell{(kChooserWidth - kCellGap) / columns - kCellGap, 352};
   const Template row = [=](Node& parent) -> Node& { return BuildChoiceRow(parent, cell, captionName); };
-  return theme::List(BuildChooser(panel, title, 1340), "ScrollView", place::Fill(), row, Cells(cell, columns));
+  return theme::List(BuildChooser(panel, title, tallest), "ScrollView", place::Fill(), row, Cells(cell, columns));
 }
 
 void BuildConcertButtons(Node& panel) {
@@ -233,9 +246,10 @@ void BuildConcert(CanvasEnsou& screen, const Stage& stage) {
   BuildConcertButtons(AddPanel(screen, "PanelTop"));
   theme::Frame(AddPanel(screen, "PanelWindowBG"), "ImageWindow", EditorSheet());
   BuildEditor(AddPanel(screen, "PanelWindow"));
-  screen.scScrollListCharaChangeData = &BuildChoices(AddPanel(screen, "PanelCharaList"), {}, 3, "TextName");
+  // A long list of birds is cut off in the middle of a row, to show that there is more.
+  screen.scScrollListCharaChangeData = &BuildChoices(AddPanel(screen, "PanelCharaList"), {}, 3, 1300, "TextName");
   screen.scScrollListAddEffectData =
-      &BuildChoices(AddPanel(screen, "PanelEffectList"), TextId::kChooseEffect, 2, "Text");
+      &BuildChoices(AddPanel(screen, "PanelEffectList"), TextId::kChooseEffect, 2, 1490, "Text");
   BuildSeatChoice(AddPanel(screen, "PanelPlaceSel"));
 }
 

@@ -4,6 +4,7 @@
 #include "game/cafe/CafeController.h"
 #include "screens/base/Pictures.h"
 #include "screens/base/PointCounters.h"
+#include "screens/base/Cover.h"
 #include "screens/base/Shorthands.h"
 #include "screens/controller/CanvasController.h"
 #include "screens/main/CanvasMain.h"
@@ -11,8 +12,6 @@
 namespace Qb::Kivo {
 namespace {
 
-constexpr float kCoverSeconds = 0.3f;
-constexpr float kUncoverSeconds = 0.5f;
 constexpr float kHoldSeconds = 0.6f;
 
 CafeController& Stage() { return *CafeController::Instance(); }
@@ -188,7 +187,7 @@ void CanvasGoodsBase::SubCafeReloadProc() {
 
 void CanvasGoodsBase::BeginRebuild(State next) {
   Stage().SetNextCafeData(CafeController::CreateCafeDataFromCafeSave(CafeSave()));
-  if (!ScreenFade().isFadeOut()) ScreenFade().FadeOut(kCoverSeconds);
+  CoverScreen();
   NextCanvasState(next);
 }
 
@@ -206,7 +205,7 @@ void CanvasGoodsBase::StepRebuild(State next) {
 bool CanvasGoodsBase::Uncover(State next) {
   NextCanvasState(next);
   if (!ScreenFade().isFadeOut()) return false;
-  ScreenFade().FadeIn(kUncoverSeconds);
+  UncoverScreen();
   return true;
 }
 

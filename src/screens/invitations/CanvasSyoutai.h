@@ -113,6 +113,9 @@ class CanvasSyoutai : public CanvasConcertBase {
 
   std::function<void(Sharing::PostResult)> actionShareResult;
 
+  // Lets go of the lists' pictures.
+  void OnDisable() override;
+
  protected:
   void ResetCanvasOrginal(bool isInitialize) override;
   void MyUpdateProc(int state) override;
@@ -157,7 +160,7 @@ class CanvasSyoutai : public CanvasConcertBase {
   void SubButaiSelectWaitProc() { PaidShareProc(); }
 
   PendingPhoto preview;
-  int previewRow = 0;  // the rows above it have their pictures
+  int previewRow = kNoRow;
   int reshareRow = kNoRow;
 };
 

@@ -25,6 +25,19 @@ std::shared_ptr<Texture> Shrunk(const Texture& photo) {
   return Texture::FromPixels(half.Resized(kPreviewPixels, kPreviewPixels));
 }
 
+// Rows in view come first, then those within half a view of it. The others wait until the list is scrolled to them.
+int NextRowToPreview(const ScrollRectPlus& list) {
+  const Node& view = list.GetNode();
+  for (const float reach : {view.Size().y / 2, view.Size().y}) {
+    for (int number = 0; number < list.GetContentsCount(); ++number) {
+      const Node& row = *list.GetContentsList(number);
+      const float distance = std::abs(view.ToLocal(row.WorldPosition()).y) - row.Size().y / 2;
+      if (row.IsActive() && distance < reach && !row.At("Image").IsActive()) return number;
+    }
+  }
+  return kNoRow;
+}
+
 }  // namespace
 
 CanvasSyoutai::ListView CanvasSyoutai::ViewOf(int type) {
@@ -59,7 +72,6 @@ void CanvasSyoutai::SyoutaiList(ScrollRectPlus& scrollList, int type) {
   scrollListSyoutaiPhotoDataList.clear();
   scrollListSyoutaiCafeDataList.clear();
   ReleasePhotos();
-  previewRow = 0;
   ResetRows(scrollList, SyoutaiListCallbackIndex);
 
   for (int entry = Invitations().GetInvitationPack(type).GetDataCount() - 1; entry >= 0; --entry) {
@@ -101,19 +113,28 @@ void CanvasSyoutai::ShowEmptyText(Label& text) {
 
 // One row at a time, and its full-size photo leaves the cache before the next is asked for.
 void CanvasSyoutai::PreviewProc(const ScrollRectPlus& scrollList) {
-  Node* row = scrollList.GetContentsList(previewRow);
-  if (!row) return;
-  if (!preview.IsPending()) preview.Request(scrollListSyoutaiPhotoDataList[previewRow]);
+  if (!preview.IsPending()) {
+    previewRow = NextRowToPreview(scrollList);
+    if (previewRow == kNoRow) return;
+    preview.Request(scrollListSyoutaiPhotoDataList[previewRow]);
+  }
   std::shared_ptr<PhotoData> photo;
   if (preview.Step(photo) == PendingPhoto::Status::Waiting) return;
 
   if (photo && photo->GetTexture2D(0)) {
-    auto& image = row->At<Image>("Image");
+    auto& image = scrollList.GetContentsList(previewRow)->At<Image>("Image");
     image.SetTexture(Shrunk(*photo->GetTexture2D(0)));
     image.GetNode().SetActive(true);
   }
   ReleasePhotos();
-  ++previewRow;
+}
+
+void CanvasSyoutai::OnDisable() {
+  for (const ScrollRectPlus* list : {scScrollListSyoutaiCreateData, scScrollListSyoutaiPresentData}) {
+    for (const Node* row : list->trContentsList) {
+      if (row) row->At<Image>("Image").SetTexture(nullptr);
+    }
+  }
 }
 
 // --- The lists' states

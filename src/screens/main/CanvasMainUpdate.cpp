@@ -1,6 +1,7 @@
 // Catching the café up and rebuilding it behind the full-screen fade.
 #include "framework/system/QbLib_System.h"
 #include "game/cafe/CafeController.h"
+#include "screens/base/Cover.h"
 #include "screens/base/Shorthands.h"
 #include "screens/controller/CanvasController.h"
 #include "screens/main/CanvasMain.h"
@@ -8,12 +9,6 @@
 #include "screens/tutorial/CanvasAdvice.h"
 
 namespace Qb::Kivo {
-namespace {
-
-constexpr float kCoverSeconds = 0.3f;
-constexpr float kUncoverSeconds = 0.5f;
-
-}  // namespace
 
 void CanvasMain::DataUpdateCheck(bool noCafeDataCreate, int connectionRetry) {
   scCCon->SetSuspendResumeSkip(true);
@@ -30,7 +25,7 @@ void CanvasMain::DataUpdateCheck(bool noCafeDataCreate, int connectionRetry) {
   CafeController::Instance()->SetNextCafeData(CafeController::CreateCafeDataFromCafeSave(cafe));
   if (needSave) Saves().SaveShared();
 
-  if (!ScreenFade().isFadeOut()) ScreenFade().FadeOut(kCoverSeconds);
+  CoverScreen();
   NextCanvasState(State::Update);
 }
 
@@ -99,7 +94,7 @@ void CanvasMain::AskServerTime() {
 void CanvasMain::EndDataUpdate() {
   canvasPanelConnecting.CanvasFastOff();
   canvasPanelTop.CanvasFastOn();
-  if (ScreenFade().isFadeOut()) ScreenFade().FadeIn(kUncoverSeconds);
+  UncoverScreen();
   NextCanvasState(IsCollectionKivoMessage() ? State::Reveal : State::Top);
 
   if (!Saves().Sys_GetTutorialEnd()) {
