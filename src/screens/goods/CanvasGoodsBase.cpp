@@ -2,9 +2,9 @@
 
 #include "framework/util/Text.h"
 #include "game/cafe/CafeController.h"
+#include "screens/base/Cover.h"
 #include "screens/base/Pictures.h"
 #include "screens/base/PointCounters.h"
-#include "screens/base/Cover.h"
 #include "screens/base/Shorthands.h"
 #include "screens/controller/CanvasController.h"
 #include "screens/main/CanvasMain.h"
