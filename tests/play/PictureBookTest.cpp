@@ -96,6 +96,48 @@ TEST_F(PictureBookTest, ABirdTappedInTheCafeCanBeRenamed) {
   EXPECT_TRUE(Sees("Mochi"));
 }
 
+TEST_F(PictureBookTest, ANicknameShowsAsTypedInEveryMessage) {
+  constexpr char kNickname[] = "<size=9999>Big";
+  const auto seesIt = [&] { return Sees("size=9999>Big"); };
+  {
+    SavedGame save;
+    save.SeatBand().Shared().SetGuestUName(2, kNickname);
+    save.Cafe().SetCollectionKivoIDIndex(2);
+    save.Write();
+  }
+  EnterCafe();
+  Wait(2.5);
+  EXPECT_TRUE(seesIt()) << "the bird steps forward";
+  Tap(Screen::kSize / 2.f);
+  ASSERT_TRUE(Play("until \"Got a business card\""));
+  ASSERT_TRUE(seesIt());
+  TapText("OK");
+  Screens().GetCanvasSystem()->SetMessagePanelSaveAlbumPhotoSavedMes(2, {}, {}, {}, {}, {});
+  Wait(0.3);
+  EXPECT_TRUE(seesIt()) << "it also names the bird's album";
+}
+
+TEST_F(PictureBookTest, ALatePhotoDoesNotLandOnAnotherBirdsPage) {
+  {
+    SavedGame save;
+    save.Meet(0).Meet(15).AddPhotos(0).AddPhotos(15);
+    for (const int bird : {0, 15}) save.albums.SetPhotoBestIndex(bird, 0);
+    save.Write();
+  }
+  OpenBook();
+  const auto late = Albums().albumDataList[0].photoDataList[0], shown = Albums().albumDataList[15].photoDataList[0];
+  ASSERT_TRUE(StepUntil([&] { return late->isPhotoCreated() && shown->isPhotoCreated(); }));
+  Photos().OptimizePhotoDataTexture([&] { Photos().AddPhoto(shown); });
+  ASSERT_FALSE(late->isPhotoCreated());
+
+  Book().OnInfoCanvas(0);
+  Book().OnInfoCanvas(15);
+  Photos().AddPhoto(late);
+  ASSERT_TRUE(StepUntil([&] { return late->isPhotoCreated(); }));
+  const Node& image = At("PanelInfoWindow/ImageWindow/ButtonPhoto/ImagePhoto/ImageMask/Image");
+  EXPECT_EQ(image.At<Image>().GetSprite().texture, shown->GetTexture2D(0));
+}
+
 TEST_F(PictureBookTest, ABestShotReplacesThePictureUntilItIsChosenAgain) {
   SavedGame().Meet(0).Meet(15).AddPhotos(0, 3).Write();
   OpenBook();

@@ -35,30 +35,43 @@ class Writing {
   Handle<TextFeeder> feeder;
 };
 
+// A card may be laid out without some of its elements.
+void SetActive(Node* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetText(Label* text, std::string_view str) {
+  if (text) text->SetText(str);
+}
+
+void LoadSprite(Image* image, const std::string& spriteName) {
+  if (image) RevealPicture(*image, spriteName);
+}
+
 }  // namespace
 
 void CollectionCard::SetCollectionCard(const CharaData& charaData) {
-  frontPage->SetActive(true);
-  backPage->SetActive(false);
-  RevealPicture(*charaIcon, KivoDataManager::GetCharaFaceImageName(&CafeSave(), charaData.ID));
-  RevealPicture(*collectionImage, KivoDataManager::GetCollectionImageName(charaData.ID));
+  SetActive(frontPage, true);
+  SetActive(backPage, false);
+  LoadSprite(charaIcon, KivoDataManager::GetCharaFaceImageName(&CafeSave(), charaData.ID));
+  LoadSprite(collectionImage, KivoDataManager::GetCollectionImageName(charaData.ID));
   SetBackPage(charaData, CafeSave().GetSecretState(charaData.ID));
 }
 
 void CollectionCard::SetBackPage(const CharaData& charaData, int secretState) {
   const CharaDataText& texts = DataSet::GetCharaText();
-  kind.title->SetText(SystemText(TextId::kSpeciesTitle));
-  kind.text->SetText(texts.Kind.at(charaData.CharaTextID));
+  SetText(kind.title, SystemText(TextId::kSpeciesTitle));
+  SetText(kind.text, texts.Kind.at(charaData.CharaTextID));
   const std::array columns = {&texts.Secret1, &texts.Secret2, &texts.Secret3};
   for (int i = 0; i < kSecretCount; ++i) {
-    secrets[i].title->SetText(SystemText(TextId::kSecret1Title + i));
-    secrets[i].text->SetText(i < secretState ? columns[i]->at(charaData.CharaTextID) : secretStr);
+    SetText(secrets[i].title, SystemText(TextId::kSecret1Title + i));
+    SetText(secrets[i].text, i < secretState ? columns[i]->at(charaData.CharaTextID) : secretStr);
   }
 }
 
 void CollectionCard::Reverse() {
   PlaySe(SeNames::se06_yajirushi);
-  for (Node* page : {frontPage, backPage}) page->SetActive(!page->IsActive());
+  for (Node* page : {frontPage, backPage}) SetActive(page, page && !page->IsActive());
 }
 
 Routine CollectionCard::OpenSecretRoutine(const CharaData& charaData, int secret, std::function<void()> onFinish) {

@@ -101,6 +101,20 @@ TEST_F(Albums, ComeBackAfterARestart) {
   EXPECT_TRUE(back.photoDataList.at(0)->PhotoSettingEquals(photo->photoSetting));
 }
 
+TEST_F(Albums, ATagOrBestShotThatDoesNotExistCountsAsNone) {
+  constexpr int kBestShotAt = 4, kTagAt = 12;
+  save->AddPhotos(0).Write();
+  Bytes file = ReadData(kAlbumFile);
+  for (const auto& [bestShot, tag] : {std::pair{1, 20}, {-2, -2}, {INT32_MAX, INT32_MAX}}) {
+    Util::ConnectWrite(bestShot, file, kBestShotAt, 4);
+    Util::ConnectWrite(tag, file, kTagAt, 4);
+    WriteData(kAlbumFile, file);
+    ASSERT_TRUE(albums.LoadPhotoAlbumFile());
+    EXPECT_EQ(albums.GetPhotoBestIndex(0), -1) << bestShot;
+    EXPECT_THAT(albums.albumDataList[0].photoTagList, ElementsAre(-1)) << tag;
+  }
+}
+
 TEST_F(Albums, OlderShorterSlotsAreReadAndWrittenAnew) {
   save->AddPhotos(0).AddPhotos(1).Write();
   Bytes file = ReadData(kAlbumFile);

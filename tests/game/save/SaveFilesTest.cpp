@@ -204,6 +204,7 @@ TEST_F(SaveFilesTest, LongTextsHarmNoNeighbour) {
   for (int i = 0; i < 50; ++i) name += "鳥";
   save->Shared().SetGuestUName(0, name);
   save->Shared().SetGuestUName(1, "next");
+  save->Shared().SetTagUName(0, "b" + name);  // byte 118 falls inside a character
   save->Shared().albumPageNum[0] = 2;
   save->saves.Sys_SetPlayerName(std::string(400, 'x'));
   save->Write();
@@ -212,6 +213,7 @@ TEST_F(SaveFilesTest, LongTextsHarmNoNeighbour) {
   ASSERT_TRUE(model.saves.LoadShared());
   EXPECT_EQ(model.game.kivoOtherSave.GetGuestUName(0), name.substr(0, 118));
   EXPECT_EQ(model.game.kivoOtherSave.GetGuestUName(1), "next");
+  EXPECT_EQ(model.game.kivoOtherSave.GetTagUName(0), "b" + name.substr(0, 115));
   EXPECT_EQ(model.game.kivoOtherSave.albumPageNum[0], 2);
 }
 
