@@ -99,4 +99,14 @@ std::string StripTags(std::string_view text) {
   return plain;
 }
 
+std::string EscapeTags(std::string_view text) {
+  constexpr std::string_view kWordJoiner = "\u2060";  // has no width and allows no line break
+  std::string escaped;
+  for (const char byte : text) {
+    escaped += byte;
+    if (byte == '<') escaped += kWordJoiner;
+  }
+  return escaped;
+}
+
 }  // namespace engine

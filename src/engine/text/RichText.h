@@ -3,6 +3,7 @@
 // ordinary text.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,5 +21,8 @@ struct StyledCharacter {
 
 // Replaces the contents of `characters`.
 void ParseRichText(std::string_view text, const TextStyle& style, std::vector<StyledCharacter>& characters);
+
+// What a player typed, made fit to stand inside rich text: it looks the same, but nothing in it is read as a tag.
+std::string EscapeTags(std::string_view text);
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 // The dialog's vocabulary: each builder picks a system text, fills in its placeholders and opens the right kind.
+#include "engine/text/RichText.h"
 #include "framework/locale/TextMarkup.h"
 #include "framework/system/QbLib_System.h"
 #include "framework/util/Text.h"
@@ -44,11 +45,11 @@ std::string AboutFood(int textId, const GoodsData& food) {
 }
 
 std::string AboutBird(int textId, const CharaData& bird) {
-  return Fill(textId, {{Placeholder::kCharaName, Lit(OtherSave().GetGuestUName(bird.ID))}});
+  return Fill(textId, {{Placeholder::kCharaName, Lit(EscapeTags(OtherSave().GetGuestUName(bird.ID)))}});
 }
 
 std::string AboutAlbum(int textId, int albumIndex) {
-  return Fill(textId, {{Placeholder::kAlbum, PhotoAlbumManager::GetAlbumName(albumIndex)}});
+  return Fill(textId, {{Placeholder::kAlbum, EscapeTags(PhotoAlbumManager::GetAlbumName(albumIndex))}});
 }
 
 std::string AboutOneMore(int textId, int count, int price) {

@@ -1,6 +1,7 @@
 // A bird has brought its card or a secret. The café darkens, the bird lights up,
 // hops at a tap and hands over what it has.
 #include "engine/Time.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/Tween.h"
 #include "framework/assets/TextureCacheManager.h"
 #include "framework/locale/TextMarkup.h"
@@ -89,7 +90,7 @@ void CanvasMain::InitCollectionPanel(Action action) {
   };
   LoadPicture(*imageCollectionChara, KivoDataManager::GetCharaImageName(PendingBird()), Fit::NativeSize, arrived);
 
-  const std::string name = CanvasSystem::ConvertRichTextColorTag(OtherSave().GetGuestUName(PendingBird()));
+  const std::string name = CanvasSystem::ConvertRichTextColorTag(EscapeTags(OtherSave().GetGuestUName(PendingBird())));
   const std::string message = SystemText(BringsSecret() ? TextId::kBirdTellsSomething : TextId::kBirdOffersSomething);
   textCollectionMessage->SetText(ReplaceAll(message, Placeholder::kCharaName, name));
   textCollectionMessage->SetEnabled(false);

@@ -1,6 +1,7 @@
 #include "screens/tutorial/CanvasAdvice.h"
 
 #include "engine/render/Camera.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/InputField.h"
 #include "framework/locale/TextMarkup.h"
 #include "game/model/SuzumeNameData.h"
@@ -19,7 +20,7 @@ constexpr Vec2 kSmallestText{600, 200}, kSmallestTextBesidePicture{600, 0}, kSma
 std::string Formatted(std::string text) {
   constexpr std::string_view kName = "[name]";
   text = ConvertKakkoToRichTextColorTag(std::move(text));
-  return text.find(kName) == text.npos ? text : ReplaceAll(std::move(text), kName, SuzumeNameData::Name());
+  return text.find(kName) == text.npos ? text : ReplaceAll(std::move(text), kName, EscapeTags(SuzumeNameData::Name()));
 }
 
 void SetSizedText(Node& node, const std::string& text, Vec2 smallest) {

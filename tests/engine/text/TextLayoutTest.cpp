@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/Font.h"
+#include "engine/text/RichText.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,14 @@ TEST(TextLayout, KeepsWhatIsNoTag) {
   EXPECT_EQ(StripTags("<size=45>1 < 2</size> <b> <color=#12> <size=x> <"), "1 < 2 <b> <color=#12> <size=x> <");
   EXPECT_EQ(Laid("<size=4>", {1000, 1000}, {.rich = false}).vertices.size(), 8u * kVerticesPerQuad);
   EXPECT_EQ(Laid("a\xE3\x81").carets.size(), 3u);
+}
+
+TEST(TextLayout, EscapedTagsLookAsTheyWereTyped) {
+  constexpr char kTyped[] = "<<size=99>a</color>";
+  const TextLayout escaped = Laid(EscapeTags(kTyped), {1000, 1000});
+  const TextLayout plain = Laid(kTyped, {1000, 1000}, {.rich = false});
+  EXPECT_EQ(escaped.vertices.size(), plain.vertices.size());
+  EXPECT_EQ(escaped.size, plain.size);
 }
 
 TEST(TextLayout, AlignsInItsBox) {
