@@ -1,8 +1,11 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "framework/loading/NativeActivityIndicatorManager.h"
 #include "screens/dialog/CanvasSystem.h"
 #include "screens/menu/CanvasMenu.h"
 #include "support/CafeTest.h"
+#include "support/Loopback.h"
 #include "support/SavedGame.h"
 
 namespace Qb::Kivo {
@@ -51,6 +54,26 @@ TEST_F(MenuAndDialogTest, TheSongsGuestAsksAboutItsAppFromTheFourthTap) {
   EXPECT_THAT(device->OpenedUrls(), testing::ElementsAre("https://store.example/brimble"));
 }
 
+TEST_F(MenuAndDialogTest, PromotionButtonsCloseRanksAndOpenTheirOwnLinks) {
+  support::Nginx server;
+  for (const char* name : {"a.png", "b.png"}) platform::WriteFile(server.Root() / name, EncodePng(Pixels(4, 4)));
+  options.settings.pages.promotionIcons = options.settings.pages.siblingIcons = server.Url("/");
+  options.settings.config.source = folder / "config.json";
+  support::WriteText(options.settings.config.source, R"({"iconAndroidUrls": "qbm:a,-x,zq:b",
+      "openAndroidUrls": "https://one.example/,https://two.example/,https://three.example/"})");
+  support::SavedGame().Write();
+  EnterCafe();
+  const auto button = [](int i) {
+    return fmt::format("CanvasMenu/PanelWindow/ImageWindow/ImageWindowPR/Button ({})", i);
+  };
+  ASSERT_TRUE(Play(kOpenMenu));
+  ASSERT_TRUE(Play(fmt::format("tap /{}\ntap \"No\"\ntap /{}\nuntil \"external site?\"\ntap \"Yes\"\nwait 0.1",
+                               button(0), button(1))));
+  EXPECT_THAT(device->OpenedUrls(), testing::ElementsAre("https://three.example/"));
+  EXPECT_FALSE(Top().At(button(2)).IsActive());
+  for (const char* name : {"a.png", "b.png"}) EXPECT_TRUE(platform::FileExists(options.folders.cache / name));
+}
+
 TEST_F(MenuAndDialogTest, EachGiftRowPaysItsOwnGiftAndIsSavedAtOnce) {
   support::SavedGame().SetPoints(0, 0).AddGift(0, 0, 10).AddGift(1, 0, 20).AddGift(2, 1, 3).Write();
   EnterCafe();
@@ -87,6 +110,24 @@ TEST_F(MenuAndDialogTest, AnAnswerMayOpenTheNextDialogAndSharingIsLockedForASeco
   EXPECT_EQ(shares, 2);
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(Screens().isCanvasSystemActive());
+}
+
+// An open dialog freezes the overlay's fade, and the overlay lies above it.
+TEST_F(MenuAndDialogTest, TheBusyOverlayNeverLocksADialogForGood) {
+  support::SavedGame().Write();
+  EnterCafe();
+  auto& busy = *NativeActivityIndicatorManager::Instance();
+  const auto isShown = [&] { return Top().At("CanvasLoading").At<GroupAlpha>().alpha == 1; };
+  Dialog().SetMessageText("Opened before");
+  busy.Show();
+  ASSERT_TRUE(Play("tap \"OK\"\nwait 0.3"));
+  EXPECT_TRUE(isShown());
+
+  Dialog().SetMessageText("Opened meanwhile");
+  Wait(0.3);
+  busy.Hide();
+  ASSERT_TRUE(Play("tap \"OK\"\nwait 0.3"));
+  EXPECT_FALSE(IsOn(eCanvasType::System) || isShown());
 }
 
 TEST_F(MenuAndDialogTest, AResumeClosesEveryScreenUnlessAFlowHoldsItOff) {

@@ -58,6 +58,16 @@ TEST_F(TitleTest, TheFirstStartNeedsTheTermsAndTheServersTime) {
   EXPECT_TRUE(InMainScene());
 }
 
+TEST_F(TitleTest, ADamagedSharedSaveStartsANewGameButIsKeptWithThePrivateOne) {
+  support::SavedGame().Write();
+  const std::string privateSave = ReadText(DataFile("SD_PRIVATE_1.sav"));
+  support::WriteText(DataFile("SD_SHARE.sav"), "damaged");
+  ASSERT_TRUE(Play("tap \"Start\"\nwait 3"));
+  EXPECT_TRUE(InMainScene() && !Saves().Sys_GetTutorialEnd());
+  EXPECT_EQ(ReadText(DataFile("SD_SHARE.sav.bad")), "damaged");
+  EXPECT_TRUE(ReadText(DataFile("SD_PRIVATE_1.sav.bad")) == privateSave);
+}
+
 // The parameter chooses a WebDAV server instead of the folder.
 class DeviceChangeTest : public TitleTest, public testing::WithParamInterface<bool> {
  protected:
@@ -119,6 +129,8 @@ TEST_P(DeviceChangeTest, TheGameMovesOnceToWhoeverKnowsCodeAndPassword) {
   const std::string code = Send();
   const std::string senderState = ReadText(DataFile("datacode.sav")), album = ReadText(DataFile("photoAlbumFile.sav"));
   EXPECT_EQ(Document(code)["version"], 13);
+  EXPECT_EQ(Document(code)["generateCount"], 0);
+  EXPECT_EQ(Document(code)["delFlag"], false);
   EXPECT_THAT(Document(code)["type"].get<std::string>(), StartsWith("R_And_"));
   EXPECT_THAT(Document(code)["password"].get<std::string>(), testing::Not(testing::HasSubstr("abcd")));
   ASSERT_TRUE(Play("tap \"Start\"\nuntil \"Begin a new game\""));
@@ -162,6 +174,33 @@ TEST_P(DeviceChangeTest, AnIssuedCodeIsDeletedOrGivenUpForANewGame) {
   EXPECT_TRUE(InMainScene());
   EXPECT_FALSE(Saves().Sys_GetTutorialEnd());
   EXPECT_LT(ReadText(DataFile("photoAlbumFile.sav")).size(), 4826u);
+}
+
+TEST_P(DeviceChangeTest, AReceiveThatBreaksOffIsFinishedByTheNextStart) {
+  support::SavedGame().SetPoints(4321, 8).AddPhotos(0, 2).Write();
+  Launch();
+  const std::string code = Send(), album = ReadText(DataFile("photoAlbumFile.sav"));
+  LaunchProfile("other");
+  {
+    const platform::FileFault fault(platform::FileOperation::Rename, "photoAlbumFile.sav");
+    ASSERT_TRUE(Play("tap \"Model Change\""));
+    ASSERT_TRUE(Enter("Receive game data", code, "abcd"));
+    ASSERT_TRUE(StepUntil([&] { return runner->HasQuit(); }));
+  }
+  Launch();
+  ASSERT_TRUE(Play("tap \"Start\"\nuntil \"4,321\""));
+  EXPECT_TRUE(ReadText(DataFile("photoAlbumFile.sav")) == album);
+}
+
+TEST_P(DeviceChangeTest, AFailedSendOffersSendingAgain) {
+  support::SavedGame().Write();
+  Launch();
+  ASSERT_TRUE(Play("tap \"Model Change\""));
+  const platform::FileFault fault(platform::FileOperation::Read, "SD_PRIVATE_1.sav");
+  ASSERT_TRUE(Enter("Send game data", "abcd", "abcd"));
+  ASSERT_TRUE(Play("until \"Communication failed.\"\ntap \"OK\"\nwait 0.3"));
+  EXPECT_TRUE(Sees("----/--/--"));
+  EXPECT_FALSE(Sees("Delete issued code"));
 }
 
 TEST_P(DeviceChangeTest, EachRefusalHasItsMessage) {

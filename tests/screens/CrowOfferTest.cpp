@@ -54,6 +54,20 @@ TEST_F(CrowOfferTest, OnlyAVideoWatchedToTheEndPays) {
   ExpectGift();
 }
 
+TEST_F(CrowOfferTest, TheGameIsSilentWhileTheVideoPlays) {
+  const auto peak = [&](double seconds) { return std::ranges::max(Listen(seconds)); };
+  constexpr float kAudible = 0.01f, kSilent = 0.0002f;
+  Begin();
+  EXPECT_GT(peak(3), kAudible);
+  Accept();
+  ASSERT_TRUE(Play("until \"Skip\"\nwait 0.2"));
+  EXPECT_LT(peak(2), kSilent);
+  Away(60);
+  EXPECT_LT(peak(2), kSilent);
+  ASSERT_TRUE(Play("until \"received!\"\nwait 2"));
+  EXPECT_GT(peak(2), kAudible);
+}
+
 TEST_F(CrowOfferTest, WithNothingToShowItApologises) {
   BeginWithConfiguration("{}");
   Accept();

@@ -38,6 +38,9 @@ bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
     if (Load(fileNumber, size)) return true;
     // The game takes the defaults for a new game and starts over with this file.
     badFiles.Keep(name);
+    if (fileNumber != kSharedFile) return false;
+    // A new game deletes the private files too, and a mended shared file would want them back.
+    for (int slot = kFirstPrivateFile; slot <= kLastPrivateFile; ++slot) badFiles.Keep(CreateSaveDataFileName(slot));
     return false;
   }
 

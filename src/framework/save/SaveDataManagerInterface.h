@@ -34,7 +34,8 @@ class SaveFiles {
   virtual int GetSaveDataSize(bool save, int fileNumber) = 0;
   virtual void DataReadWrite(bool save, int fileNumber, ByteSpan buffer) = 0;
   // Writes or reads one file; reading a missing one writes it from memory. A failed load changes nothing in memory
-  // and keeps the file as NAME.sav.bad. `_writeCanselMode` lays the file out without writing it.
+  // and keeps the file as NAME.sav.bad, with the shared file the private ones as well. `_writeCanselMode` lays the file
+  // out without writing it.
   virtual bool SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode = false);
   // A save that could not be written stays pending, and is what its file loads as, until it is written, a newer one
   // takes its place or the file is deleted. This tries them all; false when one is left.

@@ -53,7 +53,7 @@ class TransferState {
   void SetTransferCode(std::string code);  // in upper case
   void SetDataTypeCode(std::string code) { DataTypeCode = std::move(code); }
   void UpdateTime(DateTime utcNow) { Time = utcNow.Ticks; }
-  void UpdateTime() { UpdateTime(DateTime::FromUnixMillis(Util::currentTimeMillisLocalMachineTime())); }
+  void UpdateTime() { UpdateTime(Util::UtcNow()); }
   void SetTime(int64_t ticks) { Time = ticks; }
   void ClearTime() { Time = 0; }
   void Cancel() { IsCanceled = true; }

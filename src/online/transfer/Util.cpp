@@ -20,8 +20,10 @@ Qb::Kivo::CalendarFields LocalNow() {
 
 }  // namespace
 
+int CodeUnits(std::string_view text) { return icu::UnicodeString::fromUTF8(text).length(); }
+
 bool IsValidPassword(std::string_view text) {
-  const int length = icu::UnicodeString::fromUTF8(text).length();
+  const int length = CodeUnits(text);
   return length >= PasswordMinLength && length <= PasswordMaxLength;
 }
 

@@ -30,7 +30,9 @@ using Qb::Kivo::Util::ConvertSecondToTimeStringhhmmss, Qb::Kivo::Util::ConvertSe
 using Qb::Kivo::Util::EncodingStringToByte, Qb::Kivo::Util::StringConvertByte, Qb::Kivo::Util::GetStringByteLength;
 using Qb::Kivo::Util::IsNullOrEmpty, Qb::Kivo::Util::IsValidIndex;
 
-// In UTF-16 code units.
+// The length of a text in UTF-16, in which passwords and codes are measured.
+int CodeUnits(std::string_view text);
+
 inline constexpr int PasswordMinLength = 4;
 inline constexpr int PasswordMaxLength = 16;
 bool IsValidPassword(std::string_view text);
@@ -58,6 +60,7 @@ std::string GetDeviceName();
 // "R_And_Linuxx8664_English"
 std::string GetTypeFieldString();
 int64_t currentTimeMillisLocalMachineTime();
+inline DateTime UtcNow() { return DateTime::FromUnixMillis(currentTimeMillisLocalMachineTime()); }
 // On the desktop the platform stands for both.
 platform::Platform& GetCurrentActivity();
 inline platform::Platform& GetCurrentContext() { return GetCurrentActivity(); }

@@ -2,6 +2,7 @@
 
 #include "scenes/layouts/BookLayout.h"
 #include "scenes/theme/Lists.h"
+#include "screens/base/Answers.h"
 #include "screens/base/CanvasLoading.h"
 #include "screens/dialog/CanvasSystem.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 using theme::Caption;
 
-constexpr Latch kNo{eButtonUniqueType::Back, CanvasSystem::kAnswerNo};
-constexpr Latch kYes{eButtonUniqueType::Back, CanvasSystem::kAnswerYes};
+constexpr Latch kNo{eButtonUniqueType::Back, kAnswerNo};
+constexpr Latch kYes{eButtonUniqueType::Back, kAnswerYes};
 constexpr Latch ShareLatch(CanvasSystem::ShareButton button) { return {eButtonUniqueType::Share, button}; }
 constexpr int kRainbowFeathers = 1;
 

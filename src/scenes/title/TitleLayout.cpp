@@ -93,7 +93,7 @@ void BuildMessage(Node& panel) {
   theme::Text(AddBox(window, "PanelText1", place::Size(0, 0)), "Text", place::Fill(), {}, style);
   theme::Text(theme::Well(window, "PanelTextWaku", place::Size(760, 240)).GetNode(), "Text", place::Fill(16), {},
               style);
-  theme::Field(Line(Line(window, "PanelInput"), "ImageInputWindow"), "InputField", place::Size(640, 120));
+  theme::Field(Line(Line(window, "PanelInput"), "ImageInputWindow"), "InputField", place::Size(780, 120));
   theme::Text(AddBox(window, "PanelText2", place::Size(0, 0)), "Text", place::Fill(), {}, style);
 
   Node& answers = Line(window, "PanelSelect");

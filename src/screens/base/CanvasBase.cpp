@@ -4,6 +4,11 @@
 #include "screens/controller/CanvasController.h"
 
 namespace Qb::Kivo {
+namespace {
+
+enum InitType { kResetState = 0, kKeepState = 1 };
+
+}  // namespace
 
 void CanvasBase::Init() {
   if (isInitialized) return;
@@ -18,15 +23,15 @@ void CanvasBase::Restart() {
   canvasState = 0;
 }
 
-void CanvasBase::CanvasOn() { CanvasOnMain(canvasEnableFixed ? 1 : 0); }
+void CanvasBase::CanvasOn() { CanvasOnMain(canvasEnableFixed ? kKeepState : kResetState); }
 
 void CanvasBase::CanvasOnMain(int initType) {
   Init();
-  if (initType == 0) Restart();
+  if (initType == kResetState) Restart();
   canvasEnable = true;
 }
 
-void CanvasBase::CanvasOnNoInit() { CanvasOnMain(1); }
+void CanvasBase::CanvasOnNoInit() { CanvasOnMain(kKeepState); }
 
 void CanvasBase::CanvasOff() {
   if (!canvasEnableFixed) canvasEnable = false;

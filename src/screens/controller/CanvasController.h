@@ -97,6 +97,7 @@ class CanvasController : public SingletonComponent<CanvasController> {
   void StartNewGame();
   void CallAndroidBackButton();
   static void CanvasMyUpdate(CanvasBase* cb, float dt, bool isUISkip);
+  void OnSuspend() {}
   void OnResume();
   void InitCheckDeepLink();
   void CheckDeepLink();

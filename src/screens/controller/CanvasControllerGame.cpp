@@ -58,8 +58,8 @@ void CanvasController::GameInitialize() {
   PhotoInvitationManager::Instance()->LoadPhotoInvitationFile();
   Util::GetSingletonObjectRoot()->Add<FadeManager>();
   ScreenFade().FadeOut(0);
-  cafe.DataUpdateCheck(false, 1);
-  cafe.RefreshPoint(true);
+  cafe.DataUpdateCheck(/*noCafeDataCreate=*/false, /*connectionRetry=*/1);
+  cafe.RefreshPoint(/*fastFlag=*/true);
   InitCheckDeepLink();
   World::Current().gravity = gravity;
 }
@@ -125,7 +125,8 @@ void CanvasController::CallAndroidBackButton() {
 // --- The world outside
 
 void CanvasController::OnPause(bool paused) {
-  if (std::exchange(m_isSuspended, paused) && !paused) OnResume();
+  if (std::exchange(m_isSuspended, paused) == paused) return;
+  paused ? OnSuspend() : OnResume();
 }
 
 void CanvasController::OnResume() {
@@ -156,8 +157,9 @@ void CanvasController::InitCheckDeepLink() {
 void CanvasController::CheckDeepLink() {
   const std::string data = QbLib_System::GetDeepLinkDataString();
   if (data.empty()) return;
-  if (PhotoInvitationManager::Instance()->AddDeepLinkString(data))
+  if (PhotoInvitationManager::Instance()->AddDeepLinkString(data)) {
     addDeepLingInfomationFlag = showDeeplinkMessage = true;
+  }
   QbLib_System::ClearDeepLinkURL();
 }
 

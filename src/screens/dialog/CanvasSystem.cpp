@@ -1,6 +1,7 @@
 #include "screens/dialog/CanvasSystem.h"
 
 #include "game/photo/PhotoManager.h"
+#include "screens/base/Answers.h"
 #include "screens/base/Shorthands.h"
 #include "screens/controller/CanvasController.h"
 #include "screens/tutorial/CanvasAdvice.h"
@@ -45,7 +46,8 @@ void CanvasSystem::SetMessage(eSysMesType kind, const Contents& contents, Callba
   using enum eSysMesType;
   switch (kind) {
     case PopupTakaraInfo:
-      return ShowOnly(&canvasPanelPopupTakaraInfo);
+      ShowOnly(&canvasPanelPopupTakaraInfo);
+      return StartPopupWindow();
     case PanelTagSelect:
       return ShowOnly(&canvasPanelTagSelect);
     case PanelSaveSelect:
@@ -86,7 +88,7 @@ void CanvasSystem::TopProc() {
     if (const int flick = scCCon->GetFlickCheckInt(false); flick >= 0) direction = flick;
   }
 
-  if (answer >= kAnswerBack && answer <= kAnswerYes) TakeAnswer(answer);
+  if (IsAnswer(answer)) TakeAnswer(answer);
   if (direction >= 0 && callBackMethodLR) {
     PlaySe(SeNames::se02_kettei);
     std::exchange(callBackMethodLR, {})(direction);
@@ -95,14 +97,10 @@ void CanvasSystem::TopProc() {
 }
 
 void CanvasSystem::TakeAnswer(int answer) {
-  if (answer == kAnswerBack && m_closeButtonSeEnabled) {
-    PlaySe(SeNames::se03_modori);
-  } else {
-    PlaySe(answer == kAnswerYes && m_yesButtonBuySeEnabled ? SeNames::se07_buy : SeNames::se02_kettei);
-  }
+  PlayAnswerSe(answer, m_closeButtonSeEnabled, m_yesButtonBuySeEnabled);
   Close();
-  if (const Action callback = std::exchange(answer == kAnswerYes ? callBackMethodYes : callBackMethodNo, {}))
-    callback();
+  const Action callback = std::exchange(answer == kAnswerYes ? callBackMethodYes : callBackMethodNo, {});
+  if (callback) callback();
 }
 
 void CanvasSystem::TakeShareButton(int button) {

@@ -46,8 +46,7 @@ class CanvasSystem : public CanvasBase {
   enum class ePanelSaveSelectType { Shot = 0, ShotAlbum = 1, Delete = 2 };
   enum class ePanelSyouShareSelectType { Hiroba = 0, Ensou = 1, Tukutta = 2, Edit = 3 };
 
-  // The values of the dialog's buttons in the Back group and in the Share group.
-  enum Answer { kAnswerBack = 0, kAnswerNo = 1, kAnswerYes = 2 };
+  // The values of the dialog's buttons in the Share group. Those in the Back group are a MessageAnswer.
   enum ShareButton { kShare = 0, kPost = 1, kCheckBox = 2 };
 
   // What a dialog shows. Each kind reads only what it has a place for.
@@ -167,6 +166,7 @@ class CanvasSystem : public CanvasBase {
   static std::string ConvertKakkoToRichTextColorTag(std::string message);
 
  protected:
+  void InitOriginal() override { m_init_page = 0; }
   void ResetCanvasOrginal(bool isInitialize) override;
   void MyUpdateProc(int state) override;
   void MyUpdatePanelProc(float deltaTime) override;
@@ -187,9 +187,13 @@ class CanvasSystem : public CanvasBase {
   void StartSystemWindow(eSysMesType kind, const Contents& contents);
   void StartSaveSelect(eSysMesType kind, const Contents& contents);
   void StartGohanSelect(const Contents& contents);
+  // These two panels show as they are laid out.
+  void StartPopupWindow() {}
+  void StartTagSelect() {}
   void ShowInvitation(Node& window, const Contents& contents);
   Routine RevealSecret(Node& window, const CharaData& bird, int secret);
 
+  int m_init_page = 0;
   CanvasPanelList canvasPanelWindow;
   CanvasPanelList canvasPanelPopupTakaraInfo;
   CanvasPanelList canvasPanelTagSelect;

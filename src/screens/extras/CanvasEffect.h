@@ -28,6 +28,7 @@ class CanvasEffect : public CanvasBase {
   void OnUpdate() override { MyUpdate(static_cast<float>(Time::UnscaledDelta()), false, false); }
 
  protected:
+  void InitOriginal() override { m_init_page = 0; }
   void ResetCanvasOrginal(bool) override { canvasPanelWindow.Init(goPanelList.at(0), true); }
   void MyUpdateProc(int state) override;
 
@@ -37,6 +38,7 @@ class CanvasEffect : public CanvasBase {
   Node* GetNextObject() const;
   void EmitProc();
 
+  int m_init_page = 0;
   CanvasPanelList canvasPanelWindow;
   float timer = 0;  // since the last burst
   float timerEmmit = 0, timerTotal = 0;

@@ -18,14 +18,20 @@ class CanvasYubi : public CanvasBase {
   void OnUpdate() override;
 
  protected:
+  void InitOriginal() override { m_init_page = 0; }
   void ResetCanvasOrginal(bool) override { BindPanels({&canvasPanelWindow}); }
   // The finger follows outside the state handlers, so that fades do not hold it up.
   void MyUpdateProc(int) override {}
 
  private:
-  enum class State { Following = 1 };
-  void TopProc();
+  enum class State { Following = 1, Sub = 100, SubIdle = 101 };
 
+  void TopProc();
+  void SubProc() {
+    if (GetCanvasState<State>() == State::Sub) NextCanvasState(State::SubIdle);
+  }
+
+  int m_init_page = 0;
   CanvasPanelList canvasPanelWindow;
 };
 

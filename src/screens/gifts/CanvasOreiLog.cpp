@@ -5,7 +5,6 @@
 #include "screens/base/Shorthands.h"
 #include "screens/controller/CanvasController.h"
 #include "screens/menu/CanvasMenu.h"
-#include "ui/scroll/ScrollRectPlus.h"
 
 namespace Qb::Kivo {
 
@@ -72,11 +71,10 @@ void CanvasOreiLog::MyUpdateProc(int state) {
   const bool all = Poll(eButtonUniqueType::Etc_L1) != kNoButton;
   const int row = std::exchange(OreiListCallbackIndex, kNoRow);
 
-  if (back == 0) {
+  if (back != kNoButton) {
+    if (back != 0) return;
     m_backPanel = CanvasMenu::kMainWindow;
     ReturnToOpener();
-  } else if (back != kNoButton) {
-    return;
   } else if (all) {
     ReceiveAll();
   } else if (FindAt(oreiIndexList, row)) {

@@ -4,10 +4,9 @@
 
 #include "engine/widgets/Label.h"
 #include "screens/base/CanvasBase.h"
+#include "screens/base/RowTaps.h"
 
 namespace Qb::Kivo {
-
-class ScrollRectPlus;
 
 class CanvasOreiLog : public CanvasBase {
  public:
@@ -22,7 +21,6 @@ class CanvasOreiLog : public CanvasBase {
 
  private:
   enum class State { Top = 0, TopIdle = 1 };
-  static constexpr int kNoRow = -1;
 
   void ClearList();
   void OreiDataInit();

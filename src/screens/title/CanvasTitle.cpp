@@ -13,7 +13,6 @@
 #include "screens/base/LanguageList.h"
 #include "screens/base/Shorthands.h"
 #include "screens/title/TitleScene.h"
-#include "ui/scroll/ScrollRectPlus.h"
 
 namespace Qb::Kivo {
 namespace {
@@ -107,7 +106,7 @@ void CanvasTitle::TopProc() {
 
 void CanvasTitle::LanguageDataInit() {
   FillLanguageList(*scScrollListLanguageData, std::bind_front(&CanvasTitle::LanguageListCallBack, this));
-  LanguageListCallbackIndex = -1;
+  LanguageListCallbackIndex = kNoRow;
   textDateTimeButton = GetNode().Find<Label>("PanelWindowLanguage/ButtonD/Text");
   if (textDateTimeButton) textDateTimeButton->GetNode().Parent()->SetActive(false);
 }
@@ -127,7 +126,8 @@ void CanvasTitle::RefreshDateTime() {
 
 void CanvasTitle::LanguageProc() {
   NextCanvasState(State::LanguageIdle);
-  const auto* picked = scScrollListLanguageData->GetContentsCallBackValue(std::exchange(LanguageListCallbackIndex, -1));
+  const int row = std::exchange(LanguageListCallbackIndex, kNoRow);
+  const auto* picked = scScrollListLanguageData->GetContentsCallBackValue(row);
   if (buttonSelect == kClose) {
     PlaySe(SeNames::se03_modori);
     CloseWindow(canvasPanelLanguage);

@@ -9,10 +9,9 @@
 #include "online/transfer/FireStoreManager.h"
 #include "screens/base/CanvasBase.h"
 #include "screens/base/ConnectionDots.h"
+#include "screens/base/RowTaps.h"
 
 namespace Qb::Kivo {
-
-class ScrollRectPlus;
 
 class CanvasTitle : public CanvasBase, public ConnectionDots {
  public:
@@ -101,6 +100,7 @@ class CanvasTitle : public CanvasBase, public ConnectionDots {
   static void PlayTitleSe();
   static void PlayLogoSE();
   void RefreshDateTime();
+  void SetDateTime() {}
 
   // --- The message window. OK answers no.
 
@@ -171,6 +171,7 @@ class CanvasTitle : public CanvasBase, public ConnectionDots {
   void ShowReceiveResult();
   void AskToDeleteCode(State cancelled, State answered);
   void ShowDeleteResult(CanvasPanelList& panel, State failed);
+  void InitNcmbPanel();
   void NcmbProc();
   void BeginNewGame();
 
@@ -181,7 +182,7 @@ class CanvasTitle : public CanvasBase, public ConnectionDots {
   GroupAlpha* canvasGroupEulaDisagreeMessagePanel = nullptr;
 
   Label* textDateTimeButton = nullptr;
-  int LanguageListCallbackIndex = -1;
+  int LanguageListCallbackIndex = kNoRow;
   std::vector<int> LanguageListCallbackValue;
 
   Handle<FireStoreManager> fireStoreManager;

@@ -1,6 +1,7 @@
 // The title's own message window.
 #include "engine/widgets/InputField.h"
 #include "framework/locale/TextMarkup.h"
+#include "screens/base/Answers.h"
 #include "screens/base/Shorthands.h"
 #include "screens/base/TextFrame.h"
 #include "screens/title/CanvasTitle.h"
@@ -39,15 +40,11 @@ void CanvasTitle::InitSystemPanel(eTitleSysMesType type, const MessageTexts& tex
 }
 
 void CanvasTitle::SystemProc() {
-  if (buttonSelect < kClose || buttonSelect > kSecond) return;
-  const bool isYes = buttonSelect == kSecond;
-  if (buttonSelect == kClose && m_closeButtonSeEnabled) {
-    PlaySe(SeNames::se03_modori);
-  } else {
-    PlaySe(isYes && m_yesButtonBuySeEnabled ? SeNames::se07_buy : SeNames::se02_kettei);
-  }
+  if (!IsAnswer(buttonSelect)) return;
+  PlayAnswerSe(buttonSelect, m_closeButtonSeEnabled, m_yesButtonBuySeEnabled);
   canvasPanelSystem.CanvasOff();
-  if (const Action action = std::exchange(isYes ? callBackMethodYes : callBackMethodNo, {})) action();
+  const Action action = std::exchange(buttonSelect == kAnswerYes ? callBackMethodYes : callBackMethodNo, {});
+  if (action) action();
 }
 
 void CanvasTitle::SystemPanelTextSet(int textNo, Action no, Action yes) {

@@ -1,7 +1,5 @@
 // The title's windows for moving the game to another device, and the one that stands in the way of "start" while the
 // game is on offer under a code.
-#include <unicode/unistr.h>
-
 #include "engine/widgets/Widgets.h"
 #include "framework/locale/TextMarkup.h"
 #include "framework/save/FilePathUtil.h"
@@ -16,13 +14,12 @@ namespace {
 
 using QbLib::DataTransfer::StoreData;
 using QbLib::DataTransfer::TransferState;
+using QbLib::DataTransfer::Util::CodeUnits;
 using QbLib::DataTransfer::Util::IsValidPassword;
+using QbLib::DataTransfer::Util::UtcNow;
 
 constexpr float kTimeOutSeconds = 60;
 constexpr int kHoldingHours = 24;
-
-DateTime UtcNow() { return DateTime::FromUnixMillis(QbLib::DataTransfer::Util::currentTimeMillisLocalMachineTime()); }
-int CodeUnits(const std::string& text) { return icu::UnicodeString::fromUTF8(text).length(); }
 
 bool IsPasswordTwice(const std::string& password, const std::string& again) {
   return IsValidPassword(password) && again == password;
@@ -30,6 +27,12 @@ bool IsPasswordTwice(const std::string& password, const std::string& again) {
 
 bool IsCodeAndPassword(const std::string& code, const std::string& password) {
   return CodeUnits(code) == TransferState::TransferCodeLength && IsValidPassword(password);
+}
+
+void ResetInputField(InputField& field, int placeholder, bool masked) {
+  field.SetText({});
+  field.SetPlaceholder(SystemText(placeholder));
+  field.SetMasked(masked);
 }
 
 }  // namespace
@@ -104,14 +107,8 @@ void CanvasTitle::OpenCodeWindow(int textNo, int placeholder1, int placeholder2,
   window.SetActive(true);
   window.At<Label>("PanelText/Text").SetText(SystemText(textNo));
   window.At<Label>("PanelButton1/Button/Text").SetText(SystemText(buttonText));
-  const auto resetInputField = [&](std::string_view path, int placeholder, bool masked) {
-    auto& field = window.At<InputField>(path);
-    field.SetText({});
-    field.SetPlaceholder(SystemText(placeholder));
-    field.SetMasked(masked);
-  };
-  resetInputField("PanelInput1/InputField", placeholder1, firstIsPassword);
-  resetInputField("PanelInput2/InputField", placeholder2, true);
+  ResetInputField(window.At<InputField>("PanelInput1/InputField"), placeholder1, firstIsPassword);
+  ResetInputField(window.At<InputField>("PanelInput2/InputField"), placeholder2, true);
 }
 
 // What was typed, when the rule holds for it. The confirm button follows the rule.
@@ -247,10 +244,12 @@ void CanvasTitle::ShowDeleteResult(CanvasPanelList& panel, State failed) {
 
 // --- The issued-code window
 
+void CanvasTitle::InitNcmbPanel() { FillTransferWindow(canvasPanelNcmb, TextId::kDeleteCode, TextId::kNewGame); }
+
 void CanvasTitle::NcmbProc() {
   switch (GetCanvasState<State>()) {
     case State::Issued:
-      FillTransferWindow(canvasPanelNcmb, TextId::kDeleteCode, TextId::kNewGame);
+      InitNcmbPanel();
       return NextCanvasState(State::IssuedIdle);
     case State::IssuedIdle:
       if (buttonSelect == kClose) {
@@ -281,7 +280,6 @@ void CanvasTitle::BeginNewGame() {
   }
   ncmbDataCode = std::make_shared<TransferState>();
   ncmbDataCode->RenewTransferCode();
-  ncmbDataCode->GenerateDataTypeCodeIfEmpty();
   ncmbDataCode->Save();
   CloseWindow(canvasPanelNcmb);
   PreLoadBGM();

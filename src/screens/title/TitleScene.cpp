@@ -18,7 +18,9 @@ void TitleScene::OnUpdate() {
 }
 
 void TitleScene::StartChangeScene() {
-  if (!std::exchange(m_scene_change_now, true)) StartRoutine(LoadSceneAsync(eUserSceneKind::Main));
+  if (!std::exchange(m_scene_change_now, true)) StartRoutine(ChangeScene());
 }
+
+Routine TitleScene::ChangeScene() { return LoadSceneAsync(eUserSceneKind::Main); }
 
 }  // namespace Qb::Kivo

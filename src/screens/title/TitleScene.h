@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/managers/SingletonComponent.h"
+#include "ui/buttons/UIManager.h"
 
 namespace Qb::Kivo {
 
@@ -16,13 +17,16 @@ class TitleScene : public SingletonComponent<TitleScene> {
   void PushButton(int selectNo) { m_buttonSelect = selectNo; }
   // Loads the main scene, once.
   void StartChangeScene();
+  static void Log(std::string_view) {}
 
   Phase UpdatePhase() const override { return Phase::Controller; }
   void OnStart() override;
   void OnUpdate() override;
 
  private:
-  int m_buttonSelect = -1;
+  static Routine ChangeScene();
+
+  int m_buttonSelect = kNoButton;
   bool m_scene_change_now = false;
 };
 
