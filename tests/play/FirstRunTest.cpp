@@ -118,12 +118,7 @@ class ImpatientPlayerTest : public FirstRunTest, public testing::WithParamInterf
       if (player->IsTyping()) player->Type("P\n");
       return Fidget();
     }
-    if (Advice().IsWaitingFor(TutorialWaitType::SusWaiting)) return Away(1);
-    const Node& spotlight = Advice().GetNode().At("PanelMask/MaskSet");
-    const Vec2 middle = Screen::kSize / 2.f;
-    const Vec2 target = spotlight.IsActiveInTree() ? ScreenPosition(spotlight) : middle;
-    if (Rect::Between(Vec2(0), Screen::kSize).Contains(target)) return Tap(target);
-    Drag(middle, middle - glm::normalize(target - middle) * 300.f);
+    FollowSpotlight();
   }
 
   std::mt19937 dice{static_cast<unsigned>(GetParam())};

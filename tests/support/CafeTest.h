@@ -9,6 +9,7 @@
 #include "screens/base/Shorthands.h"
 #include "screens/controller/CanvasController.h"
 #include "screens/main/CanvasMain.h"
+#include "screens/tutorial/CanvasAdvice.h"
 #include "support/GameTest.h"
 #include "support/SavedGame.h"
 
@@ -46,6 +47,17 @@ class CafeTest : public support::GameTest {
   void TapSlot(int slot) {
     Tap(SlotOnScreen(slot));
     Step(2);
+  }
+
+  // One move towards what the tutorial points at.
+  void FollowSpotlight() {
+    const CanvasAdvice& advice = *Screens().GetCanvasAdvice();
+    if (advice.IsWaitingFor(TutorialWaitType::SusWaiting)) return Away(1);
+    const Node& spotlight = advice.GetNode().At("PanelMask/MaskSet");
+    const Vec2 middle = Screen::kSize / 2.f;
+    const Vec2 target = spotlight.IsActiveInTree() ? ScreenPosition(spotlight) : middle;
+    if (Rect::Between(Vec2(0), Screen::kSize).Contains(target)) return Tap(target);
+    Drag(middle, middle - glm::normalize(target - middle) * 300.f);
   }
 };
 

@@ -11,9 +11,9 @@ using engine::Vec2;
 enum class Action { TapControl, TapAnywhere, Drag, HoldAndDrag, Pinch, Wheel, Back, Away };
 
 // In percent.
-constexpr std::pair<Action, int> kWeights[] = {{Action::TapControl, 62}, {Action::TapAnywhere, 14}, {Action::Drag, 9},
+constexpr std::pair<Action, int> kWeights[] = {{Action::TapControl, 67}, {Action::TapAnywhere, 12}, {Action::Drag, 9},
                                                {Action::HoldAndDrag, 3}, {Action::Pinch, 2},        {Action::Wheel, 3},
-                                               {Action::Back, 4},        {Action::Away, 3}};
+                                               {Action::Back, 3},        {Action::Away, 1}};
 
 constexpr std::string_view kTypings[] = {
     "Momo", "abcd", "すずめ♪", " ", "<color=red>", "\b\b\b", "\n", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "🐦é"};
@@ -24,6 +24,9 @@ constexpr double kDialogSeconds = 1;
 // Mostly it waits as a person would; now and then the next input follows at once.
 constexpr int kHastyPercent = 25;
 constexpr int kLongestPauseFrames = 60;
+// It looks at this many other controls and takes the one it knows least, which leads it away from the back buttons and
+// into the deeper windows.
+constexpr int kGlances = 2;
 
 template <class List>
 const auto& Pick(engine::Random& random, const List& list) {
@@ -79,7 +82,14 @@ Vec2 Monkey::Anywhere() { return Vec2{random.Value(), random.Value()} * engine::
 
 Vec2 Monkey::SomethingTappable() {
   const std::vector<engine::Tappable> targets = engine::TappableNodes();
-  return targets.empty() ? Anywhere() : Pick(random, targets).position;
+  if (targets.empty()) return Anywhere();
+  const engine::Tappable* choice = &Pick(random, targets);
+  for (int glance = 0; glance < kGlances; ++glance) {
+    const engine::Tappable& other = Pick(random, targets);
+    if (taps[other.node->Path()] < taps[choice->node->Path()]) choice = &other;
+  }
+  ++taps[choice->node->Path()];
+  return choice->position;
 }
 
 void Monkey::Drag(bool holdFirst) {

@@ -2,6 +2,8 @@
 // says no when asked whether to quit.
 #pragma once
 
+#include <map>
+
 #include "drive/Player.h"
 #include "engine/Random.h"
 
@@ -12,12 +14,12 @@ class Monkey {
   Monkey(Player& player, int64_t seed) : player(player), random(seed) {}
 
   void Play(int inputs);
+  void DeclineToQuit();
+  engine::Vec2 SomethingTappable();
 
  private:
-  void DeclineToQuit();
   void Act();
   engine::Vec2 Anywhere();
-  engine::Vec2 SomethingTappable();
   void Drag(bool holdFirst);
   void Pinch();
   void Type();
@@ -25,6 +27,7 @@ class Monkey {
 
   Player& player;
   engine::Random random;
+  std::map<std::string, int> taps;  // by node path
 };
 
 }  // namespace drive

@@ -1,0 +1,265 @@
+// Everything that comes from outside, damaged at random below its checksums and ciphers. The game may refuse it or
+// repair it, but has to stay playable.
+#include <nlohmann/json.hpp>
+
+#include "EnduranceTest.h"
+#include "Mutator.h"
+#include "framework/local/AesCrypt.h"
+#include "framework/save/SaveProtection.h"
+#include "online/config/AdConfigManager.h"
+#include "online/transfer/AesCrypt.h"
+#include "online/transfer/FilePack.h"
+#include "online/transfer/StoreData.h"
+#include "online/transfer/Util.h"
+#include "support/DataFolder.h"
+
+namespace Qb::Kivo {
+namespace {
+
+namespace transfer = QbLib::DataTransfer;
+using platform::AsBytes;
+using platform::AsText;
+
+class HostileInputTest : public fixture::EnduranceTest {
+ protected:
+  HostileInputTest() {
+    link = WriteRichGame();
+    EnterCafe();
+    Restart();
+    sound = support::ReadFolder(options.folders.data);
+  }
+
+  std::string Payload() const { return link.substr(link.find('=') + 1); }
+
+  // The rich game with those files in place of its own.
+  void Install(support::FolderContents files) {
+    Restart();
+    files.insert(sound.begin(), sound.end());
+    support::WriteFolder(options.folders.data, files);
+  }
+
+  Bytes MutateProtected(const std::string& name, int most) {
+    return Util::EncodeProtectBytes(mutator.Overwrite(Util::DecodeProtectBytes(sound.at(name)).value(), most));
+  }
+
+  // Damage that the reader lets through, so that it reaches what is behind the reader.
+  Bytes AcceptedInvitation() {
+    Bytes bytes = Util::ConvertFromUrlString(Payload()).value();
+    for (int attempt = 0; attempt < 200; ++attempt) {
+      Bytes changed = mutator.Overwrite(bytes, 1);
+      if (CafeData::CreateCafeDataFromBytes(changed) && !CafeData::IsNewerVersion(changed)) bytes = std::move(changed);
+    }
+    return bytes;
+  }
+
+  // Opens a screen and pokes about in it.
+  void Visit(std::initializer_list<std::string_view> way, int inputs = 6) {
+    ASSERT_TRUE(ReachCafe());
+    TryToOpen(way);
+    Wait(1);
+    ASSERT_TRUE(Play(fmt::format("monkey {}", inputs)));
+  }
+
+  void VisitReceived() {
+    Visit({kMenuButton, "Invitations", "Received"}, 0);
+    const auto rows = TappableNodes();
+    for (const Tappable& row : rows) {
+      if (row.node->name == "Row") {
+        Tap(row.position);
+        break;
+      }
+    }
+    if (TryToOpen({"Yes"})) Wait(12);
+    ASSERT_TRUE(Play("monkey 15"));
+  }
+
+  support::Mutator mutator{random};
+  std::string link;
+  support::FolderContents sound;
+};
+
+TEST_F(HostileInputTest, LinkPayloads) {
+  const Bytes invitation = Util::ConvertFromUrlString(Payload()).value();
+  const Bytes deflated = Util::convertByteCompress(invitation);
+  const auto seal = [](const Bytes& bytes) {
+    return Util::ConvertBytesToBase64String(LocalApplication::AesCrypt::Encrypt(Util::EncodeHashByets(bytes)));
+  };
+  support::Model model;
+  for (int round = 0; round < Rounds(500); ++round) {
+    const std::string payloads[] = {std::string(AsText(mutator.Mutate(Bytes(link.begin(), link.end()), 4))),
+                                    seal(mutator.Mutate(deflated, 4)),
+                                    seal(Util::convertByteCompress(mutator.Mutate(invitation, 16)))};
+    for (const std::string& payload : payloads) {
+      const std::string address = platform::FindInvitationLink(payload).value_or(payload);
+      const auto bytes = Util::ConvertFromUrlString(address.substr(address.rfind('/') + 1));
+      const auto scene = bytes ? CafeConversions::CreateInvitationCafeDataFromInvitationBytes(*bytes) : nullptr;
+      if (!scene) continue;
+      CafeConversions::CreatePhotoSettingFromInvitationCafeData(*scene);
+      ASSERT_TRUE(CafeData::CreateCafeDataFromBytes(CafeConversions::CreateInvitationBytesFromCafeData(*scene)));
+    }
+  }
+}
+
+TEST_F(HostileInputTest, ForgedConcerts) {
+  for (int round = 0; round < Rounds(1) && !HasFailure(); ++round) {
+    Install({});
+    EnterCafe();
+    player->OpenLink(Util::ConvertToUrlString(AcceptedInvitation()));
+    VisitReceived();
+    ASSERT_TRUE(ReachCafe()) << "round " << round;
+  }
+}
+
+TEST_F(HostileInputTest, SavesInTheSimulation) {
+  for (int round = 0; round < Rounds(20); ++round) {
+    support::Model model;
+    for (const auto& [name, number] : {std::pair("SD_SHARE.sav", 0), std::pair("SD_PRIVATE_1.sav", 1)}) {
+      Bytes payload = Util::DecodeProtectBytes(sound.at(name)).value();
+      payload = mutator.Overwrite(payload, std::ssize(payload) / 4);
+      model.saves.DataReadWrite(false, number, payload);
+    }
+    KivoCafeSaveData& cafe = model.game.Cafe();
+    CafeConversions::CreateCafeDataFromCafeSave(cafe);
+    cafe = model.game.UpdateCafeData(cafe);
+    cafe = model.game.UpdateCafeData(cafe, 7200);
+    model.game.useKivobue(cafe);
+    CafeConversions::CreateCafeDataFromCafeSave(cafe);
+    model.game.goHomeAllPos(cafe);
+    cafe.OreiDataUketoriAll();
+    ASSERT_TRUE(model.saves.SaveLoadProc(true, SaveFiles::kSharedFile, true));
+    model.node.Destroy();
+    Step();
+  }
+}
+
+TEST_F(HostileInputTest, SavesOnTheScreens) {
+  for (int round = 0; round < Rounds(1) && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    support::FolderContents files{{"SD_SHARE.sav", MutateProtected("SD_SHARE.sav", 12'000)},
+                                  {"SD_PRIVATE_1.sav", MutateProtected("SD_PRIVATE_1.sav", 300)}};
+    for (const auto& [name, bytes] : sound) {
+      if (mutator.OneIn(3)) files.emplace(name, mutator.Mutate(bytes, 8));
+    }
+    Install(files);
+    Launch();
+    for (const char* screen : {"Goods", "Shop", "Places", "Invitations"}) Visit({kMenuButton, screen});
+    for (const char* screen : {"Bird book", "Album", "Collection"}) Visit({kMenuButton, "Keepsakes", screen});
+    Away(random.Range(0, 100'000));
+    Visit({"/CanvasMain/PanelTop/PanelButtons/ButtonHane"});
+    ASSERT_TRUE(ReachCafe());
+  }
+}
+
+TEST_F(HostileInputTest, AlbumAndInvitationFiles) {
+  constexpr char kAlbums[] = "photoAlbumFile.sav", kInvitations[] = "invitationPackFile.sav";
+  for (int round = 0; round < Rounds(1) && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    Restart();
+    support::Model model;
+    // Damage piles up for as long as the reader accepts it.
+    const auto damage = [&](Bytes file, const auto& read) {
+      for (int attempt = 0; attempt < 150; ++attempt) {
+        try {
+          Bytes changed = mutator.Mutate(file, 3);
+          read(changed);
+          if (changed.size() == file.size()) file = std::move(changed);
+        } catch (const Util::PackingError&) {
+        }
+      }
+      return file;
+    };
+    const auto readAlbums = [&](Bytes& file) { model.albums.PhotoAlbumFileGetSetDataBuffer(false, file, 0, false); };
+    const auto readLists = [&](Bytes& file) {
+      model.invitations.PhotoInvitationFileGetSetDataBuffer(false, file, 0, false);
+    };
+    Install(
+        {{kAlbums, damage(sound.at(kAlbums), readAlbums)}, {kInvitations, damage(sound.at(kInvitations), readLists)}});
+    EnterCafe();
+    Visit({kMenuButton, "Keepsakes", "Album", "Free"}, 12);
+    Visit({kMenuButton, "Invitations", "Made"});
+    VisitReceived();
+    ASSERT_TRUE(ReachCafe());
+  }
+}
+
+TEST_F(HostileInputTest, TransferDocuments) {
+  using transfer::StoreData;
+  const transfer::FilePack pack{{"one.sav", Bytes(40, 1)}, {"gone.sav", std::nullopt}, {"two.txt", Bytes(3, 2)}};
+  const Bytes sealed = transfer::SealPack(pack);
+  const Bytes deflated = transfer::Util::DecodeHashBytes(transfer::AesCrypt::Decrypt(sealed).value()).value();
+  const Bytes plain = transfer::Util::ConvertByteDeCompress(deflated).value();
+  const auto seal = [](const Bytes& bytes) {
+    return transfer::AesCrypt::Encrypt(transfer::Util::EncodeHashBytes(bytes));
+  };
+  StoreData document;
+  document.data = transfer::Util::ConvertBytesToBase64String(sealed);
+  const std::string json = document.ToJson();
+
+  const support::TempFolder device;
+  for (int round = 0; round < Rounds(100); ++round) {
+    const std::filesystem::path root = device / "data";
+    const support::FolderContents before{{"one.sav", {7}}, {"gone.sav", {8}}};
+    support::WriteFolder(root, before);
+    bool restored = false;
+    if (round % 3 == 0) {
+      const auto read = StoreData::FromJson(AsText(mutator.Mutate(Bytes(json.begin(), json.end()), 2)));
+      restored = read && !read->ToJson().empty() && read->Restore(root);
+    } else {
+      restored = StoreData::Restore(
+          root, seal(round % 3 == 1 ? mutator.Mutate(deflated, 2)
+                                    : transfer::Util::ConvertByteCompress(mutator.Mutate(plain, 4))));
+    }
+    ASSERT_TRUE(restored || support::ReadFolder(root) == before) << "round " << round;
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(device.Path()), {}), 1) << "round " << round;
+    Step();
+    ASSERT_FALSE(runner->HasQuit()) << "round " << round;
+  }
+}
+
+TEST_F(HostileInputTest, RemoteConfigurations) {
+  using nlohmann::json;
+  const json values[] = {0,
+                         1,
+                         -1,
+                         INT32_MAX,
+                         INT32_MIN,
+                         INT64_MIN,
+                         1e308,
+                         true,
+                         nullptr,
+                         json::array({1}),
+                         "",
+                         ",,",
+                         "7",
+                         "-",
+                         "id",
+                         "qbm:,zq:../..,jp.co",
+                         "file:///etc/passwd",
+                         "http://127.0.0.1:1/..,/,%00",
+                         "ytv:{} %s,javascript:1,https://a.example/a b",
+                         std::string(20'000, ',')};
+  options.settings.config.source = folder / "config.json";
+  support::WriteText(options.settings.config.source, "{}");
+  EnterCafe();
+  for (int round = 0; round < Rounds(10); ++round) {
+    json config;
+    for (int name = 0; name <= static_cast<int>(RConfigName::goodsLinkUrls); ++name) {
+      config[RConfigNameExtensions::tos(static_cast<RConfigName>(name))] = mutator.Pick(values);
+    }
+    const std::string text = config.dump();
+    const Bytes bytes(text.begin(), text.end());
+    support::WriteText(options.settings.config.source, AsText(mutator.OneIn(3) ? mutator.Mutate(bytes, 2) : bytes));
+    DeviceClock().Advance(24 * 3600);  // the menu asks once a day
+    ASSERT_TRUE(ReachCafe()) << text;
+    for (int button = 0; button < 4; ++button) AdConfigManager::Instance()->ClickButton(button);
+    Cafe().RewardPopup();
+    Wait(0.5);
+    ASSERT_TRUE(TryToOpen({"Yes"}));
+    Wait(0.5);
+  }
+  EXPECT_TRUE(ReachCafe());
+  for (const std::string& address : device->OpenedUrls()) EXPECT_TRUE(platform::IsWebAddress(address)) << address;
+}
+
+}  // namespace
+}  // namespace Qb::Kivo
