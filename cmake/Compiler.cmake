@@ -18,6 +18,7 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-r
 if(KIVORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  set(KIVORA_PROGRAM_SOURCES "${CMAKE_SOURCE_DIR}/tools/sanitize/Defaults.cpp")
 endif()
 
 find_program(MOLD mold)

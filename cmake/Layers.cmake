@@ -37,7 +37,7 @@ endfunction()
 
 function(kivora_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${KIVORA_PROGRAM_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})
   target_precompile_headers(${name} REUSE_FROM kivora_pch)
 endfunction()
