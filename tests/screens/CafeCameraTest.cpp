@@ -1,6 +1,7 @@
 // Taking photos of the café and keeping them.
 #include "game/photo/PhotoData.h"
 #include "support/CafeTest.h"
+#include "ui/buttons/ButtonEtcAnimation.h"
 
 namespace Qb::Kivo {
 namespace {
@@ -49,6 +50,7 @@ TEST_F(CafeCameraTest, AFramedBirdGoesIntoItsOwnAlbum) {
   const Pixels seen = Screenshot().Cropped({int(frame.x), int(Screen::kHeight - frame.Max().y), 600, 400});
   Shoot();
   EXPECT_TRUE(Sees(DataSet::GetCharaName(kBird)));
+  EXPECT_EQ(Top().At("CanvasSystem/PanelSaveSelect/ImageWindow/ImagePhotoFrame").Size(), Vec2(710, 510));
   const Pixels taken = Load(TemporaryPicture());
   ASSERT_EQ(taken.colors.size(), seen.colors.size());
   int alike = 0;
@@ -129,6 +131,28 @@ TEST_F(CafeCameraTest, FailedWritesAreReportedAndNoOlderPictureIsShared) {
   Shoot();
   ASSERT_TRUE(Play("tap \"Yes\"\ntap \"Share\"\nuntil \"Failed to save photo.\"\nwait 0.3\nback\nwait 0.3"));
   EXPECT_EQ(CafeState(), State::ShotFraming);
+}
+
+TEST_F(CafeCameraTest, AFailedPostIsReportedOnlyWhileItsPictureIsOnShow) {
+  options.settings.pages.post.clear();
+  SavedGame().Write();
+  OpenCamera();
+  for (const bool closedAtOnce : {false, true}) {
+    ShootWholeCafe();
+    ASSERT_TRUE(Play("tap \"Yes\"\nuntil \"Saved the photo!\"\nwait 0.3"));
+    Tap(ScreenPosition(Top().At("CanvasSystem/PanelSaveSelect/ImageWindow/PanelShare/ButtonShareTwitter")));
+    if (closedAtOnce) {
+      // Between two frames, since the answer comes in the next.
+      Screens().scButtonEtcAniClose->ButtonProc();
+      Screens().GetCanvas(eCanvasType::System)->MyUpdate(0, false, false);
+    }
+    Wait(0.3);
+    EXPECT_EQ(Sees("Twitter was not found."), !closedAtOnce);
+    if (!closedAtOnce) {
+      ASSERT_TRUE(Play("back\nwait 0.3"));
+    }
+    EXPECT_EQ(CafeState(), State::ShotFraming);
+  }
 }
 
 TEST_F(CafeCameraTest, LeavingJustAfterTheShutterReturnsToAUsableCafe) {

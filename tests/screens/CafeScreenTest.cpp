@@ -129,6 +129,23 @@ TEST_F(CafeScreenTest, InvitationNoticeIsNotReplacedByAWaitingGift) {
   EXPECT_TRUE(Cafe().canvasPanelTop.goCanvas->At("PanelButtons/ButtonSyoutai/ImageBikkuri").IsActiveInTree());
 }
 
+TEST_F(CafeScreenTest, APressInTheFrameThatOpensANoticeIsDropped) {
+  SavedGame().Write();
+  EnterCafe();
+  const Vec2 camera = ScreenPosition(Cafe().canvasPanelTop.goCanvas->At("ButtonCamera"));
+  Press(camera);
+  Saves().m_sys_i[SaveDataManager::SYS_UPDATE_DISPLAY] = 0;
+  Release(camera);
+  ASSERT_TRUE(Play("tap \"OK\"\nwait 0.3"));
+  EXPECT_TRUE(Cafe().canvasPanelTop.isEnable());
+  EXPECT_FALSE(Cafe().canvasPanelCamera.isEnable());
+
+  Cafe().GetRewardAction()();
+  Back();
+  Wait(0.3);
+  EXPECT_TRUE(Sees("received!"));
+}
+
 TEST_F(CafeScreenTest, ATapStraightAfterAPinchDoesNotEndTheTutorialsWait) {
   SavedGame().Write();
   EnterCafe();

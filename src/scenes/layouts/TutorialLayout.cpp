@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/places/PlaceData.h"
 #include "engine/Time.h"
 #include "engine/widgets/Inspect.h"
 #include "game/cafe/CafeController.h"
@@ -71,7 +72,6 @@ void ListTargets(CanvasAdvice& advice, const Node& markers) {
   }
   target(Wait::SusumeMenu) = [&screens] { return FindButton(screens.scCanvasMapUI, {MapUI_L1, 0}); };
 
-  constexpr int kFirstSeat = 3;
   for (const auto* marker : markers.GetAllBelow<ButtonController>(Search::IncludeInactive)) {
     const auto find = [node = &marker->GetNode()] { return node; };
     if (Presses(*marker, {Cafe_L1, kFirstSeat})) target(Wait::GoodsHiroba) = find;

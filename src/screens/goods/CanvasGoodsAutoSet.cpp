@@ -32,8 +32,8 @@ void CanvasGoods::SubCafeAutoSetProc() {
     case AutoSetBuilding:
       return StepRebuild(AutoSetUncover);
     case AutoSetUncover:
-      if (Uncover(AutoSetUncovering)) scCCon->GetCanvasMenu()->m_fadeTime = m_fadeTime = 0;
-      return;
+      if (ScreenFade().isFadeOut()) scCCon->GetCanvasMenu()->m_fadeTime = m_fadeTime = 0;
+      return Uncover(AutoSetUncovering);
     case AutoSetUncovering:
       return AwaitUncovered(AutoSetShown);
     case AutoSetShown:

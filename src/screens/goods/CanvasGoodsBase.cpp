@@ -164,8 +164,7 @@ void CanvasGoodsBase::SubCafeReloadProc() {
     case ReloadBuilding:
       return StepRebuild(ReloadUncover);
     case ReloadUncover:
-      Uncover(ReloadUncovering);
-      return;
+      return Uncover(ReloadUncovering);
     case ReloadUncovering:
       return AwaitUncovered(ReloadShown);
     case ReloadShown:
@@ -202,11 +201,9 @@ void CanvasGoodsBase::StepRebuild(State next) {
   if (Stage().CafeObjectUpdateProc(/*isGoodsMode=*/true, /*isMusicStop=*/false)) NextCanvasState(next);
 }
 
-bool CanvasGoodsBase::Uncover(State next) {
-  NextCanvasState(next);
-  if (!ScreenFade().isFadeOut()) return false;
+void CanvasGoodsBase::Uncover(State next) {
   UncoverScreen();
-  return true;
+  NextCanvasState(next);
 }
 
 void CanvasGoodsBase::AwaitUncovered(State next) {

@@ -116,7 +116,7 @@ class CanvasGoodsBase : public CanvasPaged {
   void BeginRebuild(State next);
   bool AwaitCover(State next);  // true when it is done
   void StepRebuild(State next);
-  bool Uncover(State next);  // true if there was a cover to lift
+  void Uncover(State next);
   void AwaitUncovered(State next);
   void RunLastAction(State next);
 };

@@ -126,6 +126,8 @@ class CanvasMain : public CanvasBase, public ConnectionDots {
   // --- The top state
 
   void ReturnTop() { NextCanvasState(State::Top); }
+  // Switches that screen on, with its Back leading here. The café takes no input until then.
+  CanvasBase& OpenScreen(eCanvasType type);
   // The tap that closes the sparrow's menu must not reach the café.
   void SetSuzumeTouchCanselTimer();
   void RefreshPoint(bool fastFlag) { pointCounters.RefreshPoint(*canvasPanelTop.goCanvas, fastFlag); }
@@ -239,8 +241,6 @@ class CanvasMain : public CanvasBase, public ConnectionDots {
   void ShowUpdateNotice();
   Presses PollPresses();
   void FilterForTutorial(Presses& presses);
-  // Null when the scene has no such screen.
-  CanvasBase* OpenScreen(eCanvasType type);
   void RestUnder(CanvasBase& screen);
   void OpenMenu();
   void OnTopButton(int button);

@@ -24,14 +24,13 @@ void CanvasMain::ShowDueNotice() {
 }
 
 void CanvasMain::ShowUpdateNotice() {
-  auto* menu = static_cast<CanvasMenu*>(OpenScreen(eCanvasType::Menu));
-  if (!menu) return;
+  auto& menu = static_cast<CanvasMenu&>(OpenScreen(eCanvasType::Menu));
   PlaySe(SeNames::se04_popup);
-  menu->OpenUpdate([this, menu] {
+  menu.OpenUpdate([this, &menu] {
     Saves().SetUpdateDisplayed();
     Saves().SaveShared();
-    menu->OpenCafeCanvas();
-    menu->m_fadeTime = m_fadeTime = 0;
+    menu.OpenCafeCanvas();
+    menu.m_fadeTime = m_fadeTime = 0;
   });
 }
 

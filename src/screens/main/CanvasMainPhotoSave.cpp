@@ -73,7 +73,6 @@ class CanvasMain::PhotoSaveFlow : public std::enable_shared_from_this<PhotoSaveF
 
   void ChooseAlbum() {
     auto* albumScreen = screen.scCCon->GetCanvas<CanvasAlbum>(eCanvasType::Album);
-    if (!albumScreen) return;
     screen.shotAelectAlbumIndex = album;
     screen.shotAlbumSelectAction = AskAgain();
     CanvasController::ChangeCanvasEnableOne(&screen.Dialog(), false);

@@ -27,8 +27,9 @@ void CanvasMain::TopProc() {
     RefreshSyoutaiAndHaneButton();
   } else if (GetCanvasState<State>() == State::TopIdle) {
     if (!Advice().isTutorialEvent()) ShowDueNotice();
-    // Any other dialog would replace the notice, and with it the only way out of its state.
-    if (GetCanvasState<State>() != State::InvitationNotice) TakeInput();
+    // Another dialog would replace the invitation's notice, and with it the only way out of its state. The update
+    // news ends in the top state, whatever mode had begun underneath.
+    if (GetCanvasState<State>() != State::InvitationNotice && !canvasUISkip) TakeInput();
   }
 }
 
@@ -42,6 +43,7 @@ void CanvasMain::TakeInput() {
   if (mapTopMessageCheckFlag || mapTopErrorMessageCheckFlag) {
     mapTopMessageCheckFlag = false;
     MapTopMessageCheckProc();
+    if (isSystemMessageActive()) presses = {};  // a question would replace the notice, which hands over the crow's gift
   } else if (Advice().isTutorialEvent()) {
     FilterForTutorial(presses);
   }
@@ -103,11 +105,10 @@ void CanvasMain::FilterForTutorial(Presses& presses) {
   }
 }
 
-CanvasBase* CanvasMain::OpenScreen(eCanvasType type) {
-  CanvasBase* screen = scCCon->GetCanvas(type);
-  if (!screen) return nullptr;
+CanvasBase& CanvasMain::OpenScreen(eCanvasType type) {
+  CanvasBase& screen = *scCCon->GetCanvas(type);
   scCCon->ChangeCanvasEnable(type);
-  RestUnder(*screen);
+  RestUnder(screen);
   return screen;
 }
 
@@ -133,9 +134,7 @@ void CanvasMain::OnTopButton(int button) {
       OpenScreen(eCanvasType::Orei);
       break;
     case kInvitations:
-      if (auto* invitations = static_cast<CanvasSyoutai*>(OpenScreen(eCanvasType::Syoutai))) {
-        invitations->OnPresentCanvas();
-      }
+      static_cast<CanvasSyoutai&>(OpenScreen(eCanvasType::Syoutai)).OnPresentCanvas();
       break;
     case kShop:
       OpenScreen(eCanvasType::Shop);
@@ -144,7 +143,7 @@ void CanvasMain::OnTopButton(int button) {
       canvasPanelTest.isEnable() ? canvasPanelTest.CanvasOff() : canvasPanelTest.CanvasOn();
       break;
     case kRebuild:
-      DataUpdateCheck(true, 1);
+      DataUpdateCheck(/*noCafeDataCreate=*/true, /*connectionRetry=*/1);
       break;
   }
 }
@@ -157,7 +156,7 @@ void CanvasMain::OnCafeTap(int slot) {
   } else if (slot == CafeData::kFoodSlot && CafeSave().GetFoodID() >= 0) {
     SetMessageSelectGohanChange(CafeSave().GetFoodID(), {});
     PlaySe(SeNames::se02_kettei);
-  } else if (slot == CafeData::kSparrowSlot && scCCon->scCanvasMapUI) {
+  } else if (slot == CafeData::kSparrowSlot) {
     PlaySe(SeNames::se02_kettei);
     CanvasController::ChangeCanvasEnableOne(scCCon->scCanvasMapUI, true);
     RestUnder(*scCCon->scCanvasMapUI);
@@ -172,13 +171,13 @@ void CanvasMain::OnSeatTap(int seat) {
   if (GameData().isUsingItemChara(cafe, seat)) {
     PlaySe(SeNames::se02_kettei);
     const int bird = GameData().usingCharaNumber;
-    if (auto* book = static_cast<CanvasZukan*>(OpenScreen(eCanvasType::Zukan))) book->OnInfoCanvas(bird);
+    static_cast<CanvasZukan&>(OpenScreen(eCanvasType::Zukan)).OnInfoCanvas(bird);
     if (cafe.isPlaying || CafeController::Instance()->GetNowCafeData()->charaList[seat].isPlaying()) {
       CafeMusicPlayer::Instance()->selectKivo = seat;
     }
   } else if (const GoodsData* goods = DataSet::Goods.Find(cafe.setItem[seat])) {
     PlayOwnSound(goods->SoundFileName);
-    if (auto* screen = static_cast<CanvasGoods*>(OpenScreen(eCanvasType::Goods))) screen->OpenItemPage(goods->ID);
+    static_cast<CanvasGoods&>(OpenScreen(eCanvasType::Goods)).OpenItemPage(goods->ID);
   }
 }
 

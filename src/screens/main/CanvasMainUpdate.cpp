@@ -58,7 +58,7 @@ void CanvasMain::DataUpdateProc() {
       }
       break;
     case State::UpdateBuilding:
-      if (stage.CafeObjectUpdateProc(false, false)) NextCanvasState(State::UpdateEnd);
+      if (stage.CafeObjectUpdateProc(/*isGoodsMode=*/false, /*isMusicStop=*/false)) NextCanvasState(State::UpdateEnd);
       break;
     case State::UpdateConnect:
       AskServerTime();
@@ -84,7 +84,7 @@ void CanvasMain::AskServerTime() {
   InitConnectionDot();
   CanvasTitle::StartConnection(Guard([this](const ConfigResponse& response) {
     if (response.Succeeded()) {
-      DataUpdateCheck(false, 0);
+      DataUpdateCheck(/*noCafeDataCreate=*/false, /*connectionRetry=*/0);
     } else {
       NextCanvasState(State::UpdateBuild);
     }
@@ -135,7 +135,7 @@ void CanvasMain::StartReload() {
 
 void CanvasMain::ReloadWaiting() {
   NextCanvasState(State::ReloadWaiting);
-  if (!ScreenFade().isNowFadeProc()) DataUpdateCheck(false, 1);
+  if (!ScreenFade().isNowFadeProc()) DataUpdateCheck(/*noCafeDataCreate=*/false, /*connectionRetry=*/1);
 }
 
 }  // namespace Qb::Kivo

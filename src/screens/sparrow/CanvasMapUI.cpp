@@ -77,17 +77,13 @@ void CanvasMapUI::TogglePerformance() {
   }
   cafe.isPlaying = !cafe.isPlaying;
   Saves().SaveShared();
-  MainScreen().DataUpdateCheck(true, 1);
+  MainScreen().DataUpdateCheck(/*noCafeDataCreate=*/true, /*connectionRetry=*/1);
   MainScreen().SetCanvasUISkipFlag(false);
   Close();
 }
 
-// The café takes no input until that screen's Back leads to it again.
 void CanvasMapUI::OpenScreen(eCanvasType type) {
-  CanvasBase* screen = scCCon->GetCanvas(type);
-  if (!screen) return;
-  scCCon->ChangeCanvasEnable(type);
-  screen->m_backCanvas = eCanvasType::Main;
+  MainScreen().OpenScreen(type);
   Close();
 }
 

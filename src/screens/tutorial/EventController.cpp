@@ -227,7 +227,7 @@ void EventController::ShowMessage(TutorialTextID id, bool backdrop) {
 
 void EventController::DoScreenAction(int action) const {
   const CanvasController& screens = *canvasAdvice.scCCon;
-  if (action == kUpdateCafe) screens.GetCanvasMain()->DataUpdateCheck(true, 1);
+  if (action == kUpdateCafe) screens.GetCanvasMain()->DataUpdateCheck(/*noCafeDataCreate=*/true, /*connectionRetry=*/1);
   if (action == kReturnToCafe) screens.GetCanvasMenu()->ReturnMenuCanvas(eCanvasType::Main, 0, nullptr);
 }
 

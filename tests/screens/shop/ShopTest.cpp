@@ -143,8 +143,10 @@ TEST_F(ShopTest, GivesWayToAWorkingCafeAfterATripToTheBackground) {
   Choose({"/CanvasMain/PanelTop/ButtonShop"});
   EXPECT_TRUE(Sees("1/11"));
   Wait(2);
+  const int food = CafeSave().GetFoodUseCount();
   Away(2 * 3600);
   WaitForCafe();
+  EXPECT_EQ(CafeSave().GetFoodUseCount(), food - 24);  // a bite every five minutes
   EXPECT_FALSE(IsOpen(eCanvasType::Shop));
   EXPECT_TRUE(Cafe().cameraCafeMain->IsRunning());
 }
