@@ -100,9 +100,9 @@ void CanvasAdvice::ResetCanvasOrginal(bool /*isInitialize*/) {
 void CanvasAdvice::MyUpdateProc(int state) {
   switch (static_cast<State>(state)) {
     case State::Top:
-      return NextCanvasState(State::TopIdle);
+      return TopProc();
     case State::Sub:
-      return NextCanvasState(State::SubIdle);
+      return SubProc();
     case State::Name:
       return NextCanvasState(State::NameEditing);
     case State::NameEditing:

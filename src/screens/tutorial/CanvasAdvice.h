@@ -118,6 +118,8 @@ class CanvasAdvice : public CanvasBase, public TutorialStatus {
   void FillWindow(bool withPicture, const Contents& contents);
   void FillMask(const Contents& contents);
   void StartNameWindow(TutorialTextID caption);
+  void TopProc() { NextCanvasState(State::TopIdle); }
+  void SubProc() { NextCanvasState(State::SubIdle); }
   void NameProc();
 
   std::unique_ptr<EventController> controller;
