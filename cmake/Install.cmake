@@ -4,5 +4,5 @@ configure_file(content/config.json "${CMAKE_BINARY_DIR}/share/kivora/config.json
 
 install(TARGETS kivora DESTINATION bin)
 install(DIRECTORY "${CMAKE_BINARY_DIR}/share/kivora" DESTINATION share PATTERN ".*" EXCLUDE)
-install(FILES packaging/kivora.desktop DESTINATION share/applications)
+install(SCRIPT cmake/InstallDesktopEntry.cmake)
 install(FILES content/art/ui/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME kivora.svg)

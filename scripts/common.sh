@@ -12,7 +12,13 @@ install_packages() {
   done
   [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing: ${missing[*]}"
-  [ "$(id -u)" = 0 ] || sudo=(sudo)
+  if [ "$(id -u)" != 0 ]; then
+    sudo=(sudo)
+    if ! command -v sudo >/dev/null; then
+      echo "There is no sudo here. Run this as root, then start again: apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+  fi
   "${sudo[@]}" apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }

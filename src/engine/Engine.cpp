@@ -72,6 +72,7 @@ void Engine::SetVerticalSync(int refreshes) {
 }
 
 int Engine::Run() {
+  Advance();  // opens the first scene, so that a link that came during the start has someone to take it
   Seconds stepDue = SteadyNow();
   Seconds drawDue = stepDue;
   while (!hasQuit) {

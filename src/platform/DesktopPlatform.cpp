@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <csignal>
+
 #include "platform/AudioBuffers.h"
 #include "platform/SingleInstance.h"
 #include "platform/Window.h"
@@ -30,6 +32,17 @@ class QuietErrors {
   Descriptor saved;
 };
 
+// A handler rather than SIG_IGN, which the browser would inherit. What the parent ignores (nohup) stays ignored.
+void Catch(int number, void (*handler)(int)) {
+  if (std::signal(number, handler) == SIG_IGN) std::signal(number, SIG_IGN);
+}
+
+// Closing the terminal quits as closing the window does, with the saves; a report into a closed pipe merely fails.
+void OutliveTheTerminal() {
+  Catch(SIGHUP, [](int) { std::raise(SIGTERM); });
+  Catch(SIGPIPE, [](int) {});
+}
+
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(PlatformOptions options, SingleInstance& instance)
@@ -43,6 +56,7 @@ DesktopPlatform::DesktopPlatform(PlatformOptions options, SingleInstance& instan
     const QuietErrors quiet;
     window = Window::OpenOnDesktop();
   }
+  OutliveTheTerminal();
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_StopTextInput();
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // for DroppedAddresses

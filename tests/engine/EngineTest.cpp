@@ -84,5 +84,16 @@ TEST_F(EngineTest, NothingRunsInTheBackgroundAndClosingPausesBeforeItQuits) {
   EXPECT_EQ(runner->ExitStatus(), 0);
 }
 
+TEST_F(EngineTest, ALinkThatCameDuringTheStartReachesTheFirstScene) {
+  static std::string log;
+  log.clear();
+  GetWorld().RegisterScene("First", [](Node& top) { top.AddChild("Witness").Add<Witness>(log); });
+  GetWorld().LoadScene("First")->progress = SceneLoad::kReadyProgress;
+  device->Push(platform::LinkEvent{"link"});
+  device->Push(AppEvent::Quit);
+  runner->Run();
+  EXPECT_EQ(log, "update link pause quit ");
+}
+
 }  // namespace
 }  // namespace engine

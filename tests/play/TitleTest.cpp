@@ -93,8 +93,10 @@ class DeviceChangeTest : public TitleTest, public testing::WithParamInterface<bo
     EXPECT_TRUE(Enter("Send game data", "abcd", "abcd"));
     EXPECT_FALSE(Sees("abcd"));
     EXPECT_TRUE(Play("until \"enter the following code\""));
-    const std::string code =
-        Top().At<InputField>("CanvasTitle/PanelSystem/ImageWindow/PanelInput/ImageInputWindow/InputField").Text();
+    const std::string field = "/CanvasTitle/PanelSystem/ImageWindow/PanelInput/ImageInputWindow/InputField";
+    const std::string code = Top().At<InputField>(field).Text();
+    EXPECT_TRUE(Play("tap " + field));
+    EXPECT_EQ(device->GetClipboard(), code);
     EXPECT_TRUE(Play("tap \"OK\"\nuntil \"Delete issued code\"\nwait 0.2"));
     const auto tomorrow =
         DateTime::FromUnixMillis(QbLib_System::currentTimeMillisLocalMachineToLocalTime() + kMillisPerDay);

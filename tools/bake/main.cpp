@@ -9,6 +9,24 @@
 #include "bake/scenery/Scenery.h"
 #include "bake/scenery/ScenerySheets.h"
 
+namespace {
+
+// Each source file with its digest at the time of the build.
+constexpr std::pair<const char*, const char*> kBuiltFrom[] = {
+#include "BakerSources.inc"
+};
+
+// Old code would file its pieces under the digest of the new, where no later bake would ever replace them.
+void RefuseIfOutOfDate(const bake::fs::path& project) {
+  for (const auto& [file, digest] : kBuiltFrom) {
+    if (bake::Digest().Path(project / file).Hex() != digest) {
+      throw std::runtime_error(fmt::format("{} has changed since this baker was built; build it again", file));
+    }
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App app("Bakes Kivora's pictures and music into bundles.", "kivora-bake");
   bake::fs::path project = ".";
@@ -26,6 +44,7 @@ int main(int argc, char** argv) {
     bake::PlanBirds(plan);
     bake::music::PlanMusic(plan);
     bake::PlanScenery(plan);
+    RefuseIfOutOfDate(project);
     plan.Bake(cache, out);
     if (!sheets.empty()) {
       bake::Gallery gallery(out);

@@ -144,10 +144,11 @@ void Node::Attach(std::unique_ptr<Component> component, bool updates, bool updat
   components.emplace_back(std::move(component))->Refresh();
 }
 
+// Also to components that await their creation, so that a layout which has never shown can be measured.
 void Node::Notify(void (Component::*hook)()) {
   ++World::Current().revision;
   for (const auto& component : components) {
-    if (component->created && !component->retired) (*component.*hook)();
+    if (!component->retired) (*component.*hook)();
   }
 }
 

@@ -1,3 +1,4 @@
+#include "framework/share/Sharing.h"
 #include "scenes/Scenes.h"
 #include "scenes/theme/Lists.h"
 #include "scenes/theme/Screens.h"
@@ -86,6 +87,14 @@ void BuildCodeInput(Node& panel) {
   AddClose(window);
 }
 
+// An issued code cannot be selected in its field, so a tap copies it.
+class CopyOnTap : public Component, public ClickHandler {
+ public:
+  void OnClick(PointerEvent&) override {
+    if (const auto& field = GetNode().At<InputField>(); field.readOnly) Sharing::OpenShareSheet(field.Text(), {});
+  }
+};
+
 void BuildMessage(Node& panel) {
   theme::Backdrop(panel, "PanelFadeScreen");
   Node& window = theme::MessageWindow(panel, "ImageWindow");
@@ -93,7 +102,8 @@ void BuildMessage(Node& panel) {
   theme::Text(AddBox(window, "PanelText1", place::Size(0, 0)), "Text", place::Fill(), {}, style);
   theme::Text(theme::Well(window, "PanelTextWaku", place::Size(760, 240)).GetNode(), "Text", place::Fill(16), {},
               style);
-  theme::Field(Line(Line(window, "PanelInput"), "ImageInputWindow"), "InputField", place::Size(780, 120));
+  Node& input = Line(Line(window, "PanelInput"), "ImageInputWindow");
+  theme::Field(input, "InputField", place::Size(780, 120)).GetNode().Add<CopyOnTap>();
   theme::Text(AddBox(window, "PanelText2", place::Size(0, 0)), "Text", place::Fill(), {}, style);
 
   Node& answers = Line(window, "PanelSelect");

@@ -69,6 +69,15 @@ TEST_F(LayoutTest, AHiddenLabelIsMeasuredAndFitted) {
   EXPECT_NEAR(text.GetNode().Size().x, 2 * one, 1);
 }
 
+TEST_F(LayoutTest, AColumnThatHasNeverShownFollowsItsChildren) {
+  Node& panel = AddBox(canvas, "Panel");
+  panel.SetActive(false);
+  Node& column = AddColumn(panel, "Column", place::Size(100, 0), {}, Axes::Height);
+  EXPECT_THAT(column.Size(), IsAt(100, 0));
+  AddBox(column, "Line", place::Size(100, 30));
+  EXPECT_THAT(column.Size(), IsAt(100, 30));
+}
+
 TEST_F(LayoutTest, ATweenReturnsItsOffsetAndEndsOnItsLastPose) {
   using enum TweenTrack::Property;
   Node& bird = AddBox(canvas, "Bird", place::Center({10, 10}, {0, 100}));
