@@ -27,16 +27,16 @@ class ConcertPlay : public fixture::InvitationTest {
 
   void Leave() {
     GoBack();
-    TapAll({"Yes"});
+    Choose({"Yes"});
     WaitForCafe();
   }
   void StartSession() {
-    TapAll({"Start a session"});
+    Choose({"Start a session"});
     WaitForConcert(Screen::EditorIdle);
     // Far enough out to have every seat in view.
     Cafe().scMapMoveCamera->SetZoom(CanvasMain::ZoomRateMin);
   }
-  void TapBird(int bird) { TapAll({"Call members", DataSet::GetCharaName(bird)}); }
+  void TapBird(int bird) { Choose({"Call members", DataSet::GetCharaName(bird)}); }
   void Call(int bird, int seat) {
     TapBird(bird);
     TapSlot(seat);
@@ -49,7 +49,7 @@ TEST_F(ConcertPlay, TheMusicStartsASecondAfterTheCurtainAndLeavingRestoresTheOwn
   EnterCafe();
   OpenReceived();
   TapReceived(0);
-  TapAll({"Yes"});
+  Choose({"Yes"});
   EXPECT_TRUE(PhotoManager::Instance()->photoDataList.empty());
   WaitForConcert(Screen::OpeningPlaying);
   const AudioSource& base = *CafeMusicPlayer::Instance()->audioSourceBGM;
@@ -86,14 +86,14 @@ TEST_F(ConcertPlay, ThreeVisitsADayAreFreeAndThenEachCostsFive) {
   for (const int left : {3, 2, 1, 0}) {
     ask();
     EXPECT_EQ(Sees(fmt::format("{} times more", left)), left > 0);
-    TapAll({"Yes"});
+    Choose({"Yes"});
     WaitForConcert(Screen::TopIdle);
-    EXPECT_EQ(Rainbows(), left > 0 ? 9 : 4);
+    EXPECT_EQ(RainbowFeathers(), left > 0 ? 9 : 4);
   }
   ask();
-  TapAll({"Yes"});
+  Choose({"Yes"});
   EXPECT_TRUE(Sees("Not enough feathers."));
-  EXPECT_EQ(Rainbows(), 4);
+  EXPECT_EQ(RainbowFeathers(), 4);
 }
 
 TEST_F(ConcertPlay, ASessionIsPricedByItsChoicesAndStoredWithThem) {
@@ -114,19 +114,19 @@ TEST_F(ConcertPlay, ASessionIsPricedByItsChoicesAndStoredWithThem) {
   Call(0, 3);
   EXPECT_EQ(Price(), "17");
   TapBird(7);
-  EXPECT_TRUE(Sees(StripTags(SystemText(TextId::kNoMoreMembers))));
+  EXPECT_TRUE(SeesText(TextId::kNoMoreMembers));
   GoBack();
   GoBack();
   for (const auto& [effect, price] :
        {std::pair{"Heart Crackers", "21"}, {"Heart Crackers", "17"}, {"Confetti", "27"}}) {
-    TapAll({"Add an effect", effect});
+    Choose({"Add an effect", effect});
     WaitForConcert(Screen::EditorIdle);
     EXPECT_EQ(Price(), price);
   }
 
-  TapAll({"Make an invitation", "Yes"});
+  Choose({"Make an invitation", "Yes"});
   GoBack();
-  EXPECT_EQ(Rainbows(), 3);
+  EXPECT_EQ(RainbowFeathers(), 3);
   EXPECT_TRUE(Screens().GetSuspendResumeSkip());
   const Bytes& stored = *Entries(kMade).at(0);
   EXPECT_EQ(Bytes(stored.begin() + 210, stored.begin() + 214), (Bytes{0, 0, 0, 1}));
@@ -135,17 +135,32 @@ TEST_F(ConcertPlay, ASessionIsPricedByItsChoicesAndStoredWithThem) {
   EXPECT_EQ(session->charaList[5].ID, 1);
 
   TapBird(1);
-  TapAll({"Yes"});
+  Choose({"Yes"});
   WaitForConcert(Screen::EditorIdle);
   EXPECT_EQ(Price(), "21");
-  TapAll({"Make an invitation"});
+  Choose({"Make an invitation"});
   EXPECT_TRUE(Sees("Not enough feathers."));
   GoBack();
   GoBack();
-  TapAll({"Yes"});
+  Choose({"Yes"});
   WaitForConcert(Screen::TopIdle);
   EXPECT_EQ(Scene().charaList[3].ID, 4);
   EXPECT_TRUE(Scene().effectList.empty());
+}
+
+TEST_F(ConcertPlay, ASessionWithoutMembersOrWithoutItsPhotoStaysInTheEditor) {
+  support::SavedGame().SeatBand().SetPoints(0, 5).AddInvitations(kReceived).Write();
+  EnterCafe();
+  VisitConcert();
+  StartSession();
+  Choose({"Call members"});
+  EXPECT_TRUE(SeesText(TextId::kNoMembersForSession));
+  GoBack();
+
+  Choose({"Make an invitation", "No", "Make an invitation", "No"});
+  EXPECT_EQ(PhotoManager::Instance()->photoDataList.size(), 1u);
+  ExpectOfferGivenUp("Make an invitation", Concert(), Screen::EditorSharing, Screen::EditorIdle);
+  EXPECT_TRUE(Screens().GetSuspendResumeSkip());
 }
 
 TEST_F(ConcertPlay, OnASquareAMemberNeedsGoodsAndPlaysAndAFullCafeTakesNoEffect) {
@@ -169,7 +184,7 @@ TEST_F(ConcertPlay, OnASquareAMemberNeedsGoodsAndPlaysAndAFullCafeTakesNoEffect)
   EXPECT_EQ(Scene().goodsActionBuf[3], (CafeData::AnimeSetDataBuffer{DataSet::FindAnimeSet(0, 0), 0}));
   EXPECT_TRUE(Scene().charaList[3].isPlaying());
 
-  TapAll({"Add an effect"});
+  Choose({"Add an effect"});
   TapNode(*Concert().scScrollListAddEffectData->GetContentsList(0));
   EXPECT_EQ(Concert().GetCanvasState<Screen>(), Screen::EffectListIdle);
   EXPECT_EQ(Price(), "11");

@@ -24,7 +24,7 @@ class InvitationPlay : public fixture::InvitationTest {
   Bytes InvitationFile() const { return FileBytes(DataFile("invitationPackFile.sav")); }
 
   void OfferSquare() {
-    TapAll({"Share current square"});
+    Choose({"Share current square"});
     ASSERT_TRUE(StepUntil([] { return State() == Screen::SquareSharing && ScreenFade().isFadeIn(); }));
     Wait(0.3);
   }
@@ -35,28 +35,28 @@ TEST_F(InvitationPlay, ASquareIsStoredAndSharedAndItsWindowsOutlastATripToAnothe
   EnterCafe();
   OpenInvitations();
   OfferSquare();
-  TapAll({"No"});
+  Choose({"No"});
   EXPECT_EQ(State(), Screen::TopIdle);
   EXPECT_EQ(InvitationFile().size(), 24u);
 
   OfferSquare();
-  TapAll({"Yes"});
+  Choose({"Yes"});
   const Bytes file = InvitationFile();
   ASSERT_EQ(file.size(), 650u);
   EXPECT_EQ(Bytes(file.begin() + 20, file.begin() + 24), (Bytes{0, 0, 0, 0x0E}));
   EXPECT_EQ(ReadPngSize(FileBytes(TemporaryPicture())), (PixelSize{1024, 1024}));
 
   Away(30);
-  TapAll({"Share", "/CanvasSystem/PanelWindow/ImageWindow/PanelCheckBox/ButtonCheckBox", "OK"});
+  Choose({"Share", "/CanvasSystem/PanelWindow/ImageWindow/PanelCheckBox/ButtonCheckBox", "OK"});
   EXPECT_EQ(player->Clipboard(), ShareText(*Entries(kMade).back()));
   EXPECT_EQ(State(), Screen::TopIdle);
   EXPECT_FALSE(Screens().GetSuspendResumeSkip());
 
   EnterCafe();
   OpenInvitations();
-  TapAll({"Made"});
+  Choose({"Made"});
   TapNode(MadeRow(0));
-  TapAll({"Share"});
+  Choose({"Share"});
   EXPECT_FALSE(Sees("Do not show"));
   EXPECT_TRUE(Sees("Post")) << "without the notice the window stays open";
 }
@@ -68,13 +68,13 @@ TEST_F(InvitationPlay, APictureThatCannotBeWrittenOrRenderedEndsTheFlowWithNothi
   std::filesystem::create_directories(TemporaryPicture() / "in the way");
   OfferSquare();
   EXPECT_FALSE(Sees(kConfirmation));
-  EXPECT_TRUE(Screens().isCanvasSystemActive());
+  EXPECT_TRUE(SeesText(TextId::kSaveFailedNoStorageAccess));
   GoBack();
   EXPECT_EQ(State(), Screen::TopIdle);
   EXPECT_FALSE(Screens().GetSuspendResumeSkip());
 
   PhotoManager::Instance()->SetPhotoCameraCaptureSupportScript(nullptr);
-  TapAll({"Share current square"});
+  Choose({"Share current square"});
   Wait(50);
   EXPECT_EQ(State(), Screen::SquareRendering);
   ASSERT_TRUE(StepUntil([] { return State() == Screen::TopIdle && ScreenFade().isFadeIn(); }, 15));
@@ -89,7 +89,7 @@ TEST_F(InvitationPlay, APostLeavesTheWindowOpenUnlessThereIsNowhereToPost) {
     EnterCafe();
     OpenInvitations();
     OfferSquare();
-    TapAll({"Yes", "Post"});
+    Choose({"Yes", "Post"});
     EXPECT_EQ(device->OpenedUrls().size(), canPost ? 1u : 0u);
     EXPECT_EQ(Sees("Twitter was not found."), !canPost);
     EXPECT_EQ(State(), Screen::SquareSharing);
@@ -106,15 +106,15 @@ TEST_F(InvitationPlay, RowsKeepTheirOwnInvitationsAfterOthersAreDeleted) {
   EnterCafe();
   const std::vector<InvitationBytes> before = Entries(kMade);
   OpenInvitations();
-  TapAll({"Made"});
+  Choose({"Made"});
   const auto remove = [&](int row) {
     TapNode(MadeRow(row).At("ButtonCloseMini"));
-    TapAll({"Yes"});
+    Choose({"Yes"});
   };
 
   remove(2);
   TapNode(MadeRow(0));
-  TapAll({"Share", "OK"});
+  Choose({"Share", "OK"});
   EXPECT_EQ(player->Clipboard(), ShareText(*before[2]));
   remove(0);
   EXPECT_EQ(Entries(kMade), std::vector{before[1]});
@@ -123,7 +123,7 @@ TEST_F(InvitationPlay, RowsKeepTheirOwnInvitationsAfterOthersAreDeleted) {
   MadeRow(1).At<ScrollRectPlusContentsCallBack>().OnButton();
   Step();
   MadeRow(1).At<ButtonEtcAnimation>("ButtonCloseMini").ButtonProc();
-  TapAll({"Yes"});
+  Choose({"Yes"});
   Wait(1);
   EXPECT_FALSE(Screens().isCanvasSystemActive());
   EXPECT_TRUE(Sees("No invitation yet."));
@@ -134,17 +134,17 @@ TEST_F(InvitationPlay, AConcertCostsItsStageAndIsPaidOnlyOnceConfirmed) {
   support::SavedGame().SeatBand().SetPoints(0, 19).Write();
   EnterCafe();
   OpenInvitations();
-  TapAll({"Choose a nice stage", "Stage change"});
+  Choose({"Choose a nice stage", "Stage change"});
   EXPECT_TRUE(Sees("Party style") && Sees("+15"));
-  TapAll({"Japanese style", "Yes", kCreateButton});
+  Choose({"Japanese style", "Yes", kCreateButton});
   EXPECT_TRUE(Sees("Not enough feathers."));
   GoBack();
 
   OtherSave().PointAdd(PointType::kRainbow, 1);
-  TapAll({kCreateButton, "No"});
-  EXPECT_EQ(Rainbows(), 20);
+  Choose({kCreateButton, "No"});
+  EXPECT_EQ(RainbowFeathers(), 20);
   EXPECT_TRUE(Entries(kMade).empty());
-  TapAll({kCreateButton, "Yes"});
+  Choose({kCreateButton, "Yes"});
   GoBack();
   GoBack();
   WaitForCafe();
@@ -152,7 +152,7 @@ TEST_F(InvitationPlay, AConcertCostsItsStageAndIsPaidOnlyOnceConfirmed) {
   EXPECT_EQ(CafeState(), CanvasMain::State::TopIdle);
 
   EnterCafe();
-  EXPECT_EQ(Rainbows(), 0);
+  EXPECT_EQ(RainbowFeathers(), 0);
   ASSERT_EQ(Entries(kMade).size(), 1u);
   const auto stored = CafeData::CreateCafeDataFromBytes(*Entries(kMade)[0]);
   EXPECT_EQ(stored->bgID, 33);
@@ -160,11 +160,40 @@ TEST_F(InvitationPlay, AConcertCostsItsStageAndIsPaidOnlyOnceConfirmed) {
   for (const CafeData::Data& goods : stored->goodsList) EXPECT_EQ(goods.ID, CafeData::kEmpty);
 }
 
+TEST_F(InvitationPlay, AConcertNeedsBirdsAndAPhoto) {
+  support::SavedGame().SetPoints(0, 20).Write();
+  EnterCafe();
+  OpenInvitations();
+  Choose({"Choose a nice stage"});
+  EXPECT_TRUE(Sees("there are no members in the square"));
+  GoBack();
+  EXPECT_EQ(State(), Screen::TopIdle);
+
+  Restart();
+  support::SavedGame().SeatBand().SetPoints(0, 20).Write();
+  EnterCafe();
+  OpenInvitations();
+  Choose({"Choose a nice stage"});
+  ExpectOfferGivenUp(kCreateButton, Invitations(), Screen::ConcertSharing, Screen::ConcertIdle);
+}
+
+TEST_F(InvitationPlay, OnlyTheRowTappedLastKeepsAFullSizePhoto) {
+  support::SavedGame().SeatBand().AddInvitations(kReceived).AddInvitations(kReceived, 1, kPartyStage).Write();
+  EnterCafe();
+  OpenReceived();
+  Wait(2);
+  for (const int row : {0, 1}) {
+    TapReceived(row);
+    Choose({"No"});
+  }
+  EXPECT_EQ(PhotoManager::Instance()->photoDataList.size(), 1u);
+}
+
 TEST_F(InvitationPlay, APhotoInterruptedByAReturnFromTheBackgroundStartsNothing) {
   support::SavedGame().SeatBand().SetPoints(0, 20).Write();
   EnterCafe();
   OpenInvitations();
-  TapAll({"Choose a nice stage"});
+  Choose({"Choose a nice stage"});
   player->TapNode(kCreateButton);
   ASSERT_TRUE(StepUntil([] { return State() == Screen::ConcertSharing; }));
   Away(5);
@@ -178,7 +207,7 @@ TEST_F(InvitationPlay, WhatOnePlayerSharesOpensForAnotherInEitherFormAtLaunchOrL
   std::filesystem::copy(options.folders.data, folder / "friend", std::filesystem::copy_options::recursive);
   EnterCafe();
   OpenInvitations();
-  TapAll({"Choose a nice stage", kCreateButton, "Yes", "Share", "OK"});
+  Choose({"Choose a nice stage", kCreateButton, "Yes", "Share", "OK"});
   const std::string message = player->Clipboard();
   const Bytes made = *Entries(kMade).at(0);
 
@@ -190,7 +219,7 @@ TEST_F(InvitationPlay, WhatOnePlayerSharesOpensForAnotherInEitherFormAtLaunchOrL
   GoBack();
   EXPECT_TRUE(Screens().addDeepLingInfomationFlag);
   OpenInvitations();
-  TapAll({"Received"});
+  Choose({"Received"});
   EXPECT_TRUE(Sees("Party style"));
   EXPECT_FALSE(Screens().addDeepLingInfomationFlag);
 
@@ -231,7 +260,7 @@ TEST_F(InvitationPlay, AFullListKeepsALinkThatComesDuringTheDeleteQuestionAndPre
   OpenReceived();
   TapNode(Invitations().scScrollListSyoutaiPresentData->GetContentsList(0)->At("ButtonCloseMini"));
   player->OpenLink(Util::ConvertToUrlString(newcomer));
-  TapAll({"Yes"});
+  Choose({"Yes"});
   EXPECT_EQ(*Entries(kReceived).back(), newcomer);
   EXPECT_TRUE(Sees("Party style"));
 

@@ -35,9 +35,24 @@ class CafeTest : public support::GameTest {
     Step(2);
   }
 
+  // Taps each text, or each node whose path begins with a slash, and lets windows settle.
+  void Choose(std::initializer_list<std::string_view> targets) {
+    for (const std::string_view target : targets) {
+      target.starts_with('/') ? player->TapNode(target) : player->TapText(target);
+      Wait(0.3);
+    }
+  }
+  void OpenFromMenu(std::string_view tile) { Choose({"/CanvasMain/PanelTop/ButtonMenu", tile}); }
+  void GoBack() {
+    Back();
+    Wait(0.3);
+  }
+
   static CanvasController& Screens() { return *CanvasController::Instance(); }
   static CanvasMain& Cafe() { return *Screens().GetCanvasMain(); }
   static State CafeState() { return Cafe().GetCanvasState<State>(); }
+  static const CafeData& Scene() { return *CafeController::Instance()->GetNowCafeData(); }
+  static int RainbowFeathers() { return OtherSave().GetPoint(PointType::kRainbow); }
 
   // Where on the screen the figure in that slot of the café stands.
   static Vec2 SlotOnScreen(int slot) {

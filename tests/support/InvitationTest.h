@@ -1,6 +1,8 @@
 // The whole game, with the ways into the invitation screen and into a concert.
 #pragma once
 
+#include "engine/text/RichText.h"
+#include "game/photo/PhotoManager.h"
 #include "platform/Files.h"
 #include "screens/concert/CanvasEnsou.h"
 #include "screens/invitations/CanvasSyoutai.h"
@@ -16,32 +18,36 @@ class InvitationTest : public CafeTest {
 
   static CanvasSyoutai& Invitations() { return *Screens().GetCanvas<CanvasSyoutai>(eCanvasType::Syoutai); }
   static CanvasEnsou& Concert() { return *Screens().GetCanvas<CanvasEnsou>(eCanvasType::Ensou); }
-  static const CafeData& Scene() { return *CafeController::Instance()->GetNowCafeData(); }
-  static int Rainbows() { return OtherSave().GetPoint(PointType::kRainbow); }
   static const std::vector<InvitationBytes>& Entries(int list) {
     return PhotoInvitationManager::Instance()->GetInvitationPack(list).urlDataList;
   }
 
+  bool SeesText(int id) const { return Sees(StripTags(SystemText(id))); }
+
+  // With no photo ever rendered, the tap leads to a wait of a minute that ends without a word, a price or an entry.
+  template <class State>
+  void ExpectOfferGivenUp(std::string_view button, const CanvasBase& screen, State waiting, State idle) {
+    const int balance = RainbowFeathers();
+    PhotoManager::Instance()->SetPhotoCameraCaptureSupportScript(nullptr);
+    Choose({button});
+    Wait(59);
+    EXPECT_EQ(screen.GetCanvasState<State>(), waiting);
+    Wait(1);
+    EXPECT_EQ(screen.GetCanvasState<State>(), idle);
+    EXPECT_FALSE(Screens().isCanvasSystemActive());
+    EXPECT_EQ(RainbowFeathers(), balance);
+    EXPECT_TRUE(Entries(kMade).empty());
+  }
+
   Bytes FileBytes(const std::filesystem::path& path) const { return platform::ReadFile(path).bytes; }
 
-  // Each tap waits for its target, and the game then gets a moment to answer.
-  void TapAll(std::initializer_list<std::string_view> targets) {
-    for (const std::string_view target : targets) {
-      target.starts_with('/') ? player->TapNode(target) : player->TapText(target);
-      Wait(0.3);
-    }
-  }
   void TapNode(const Node& node) {
     const auto corners = node.WorldCorners();
     Tap(Cafe().cameraCanvasMain->WorldToScreen((corners[0] + corners[2]) / 2.f));
     Wait(0.3);
   }
-  void GoBack() {
-    Back();
-    Wait(0.3);
-  }
 
-  void OpenInvitations() { TapAll({"/CanvasMain/PanelTop/ButtonMenu", "Invitations"}); }
+  void OpenInvitations() { OpenFromMenu("Invitations"); }
   void OpenReceived() { TapNode(Cafe().canvasPanelTop.goCanvas->At("PanelButtons/ButtonSyoutai")); }
   void TapReceived(int row) { TapNode(*Invitations().scScrollListSyoutaiPresentData->GetContentsList(row)); }
 
@@ -52,7 +58,7 @@ class InvitationTest : public CafeTest {
   void VisitConcert() {
     OpenReceived();
     TapReceived(0);
-    TapAll({"Yes"});
+    Choose({"Yes"});
     WaitForConcert(CanvasEnsou::State::TopIdle);
   }
 };

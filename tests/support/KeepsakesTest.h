@@ -36,10 +36,6 @@ class KeepsakesTest : public CafeTest {
     player->TapText(text);
     Wait(kFade);
   }
-  void GoBack() {
-    Back();
-    Wait(kFade);
-  }
 
   void Retype(std::string text) {
     for (int i = 0; i < 20; ++i) Type(platform::EditKey::Backspace);

@@ -111,7 +111,7 @@ void BuildMenu(CanvasMenu& screen) {
 void BuildGiftLog(CanvasOreiLog& screen) {
   Node& panel = theme::Panel(screen.GetNode(), "PanelWindow");
   screen.goPanelList = {&panel};
-  Node& window = theme::TitledWindow(panel, {"とりたちのお礼", "Thank-you gifts"});
+  Node& window = theme::TitledWindow(panel, {"ゲストブック", "Guest book"});
   Node& area = AddBox(window, "PanelList", place::Size(880, 1080));
   screen.scScrollListOreiData = &theme::List(area, "ScrollView", place::Fill(), BuildGiftRow);
   screen.emptyText = &theme::Text(area, "TextEmpty", place::Center({800, 80}, {0, -170}));

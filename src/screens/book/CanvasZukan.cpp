@@ -71,8 +71,7 @@ void CanvasZukan::LeaveInfo() {
   if (m_backCanvas == eCanvasType::Main) {
     CanvasMenu& menu = *scCCon->GetCanvasMenu();
     menu.OpenCafeCanvas();
-    menu.SetFadeTime(0);
-    SetFadeTime(0);
+    menu.SwitchAtOnce(*this);
   } else {
     CloseInfo();
   }

@@ -42,13 +42,13 @@ void CanvasHelp::OnDisposeOriginal() { HelpDataStorage::DropCache(); }
 
 void CanvasHelp::MyUpdateProc(int state) {
   switch (StateGroup(state)) {
-    case 0:
+    case StateGroup(static_cast<int>(State::Top)):
       return TopProc();
-    case 1:
+    case StateGroup(static_cast<int>(State::Help)):
       return SubProc();
-    case 2:
+    case StateGroup(static_cast<int>(State::Setting)):
       return SettingProc();
-    case 3:
+    case StateGroup(static_cast<int>(State::Language)):
       return LanguageProc();
   }
 }

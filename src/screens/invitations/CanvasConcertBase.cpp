@@ -1,6 +1,7 @@
 #include "screens/invitations/CanvasConcertBase.h"
 
 #include "game/cafe/CafeController.h"
+#include "game/photo/PhotoManager.h"
 #include "screens/base/Cover.h"
 #include "screens/base/Shorthands.h"
 #include "screens/controller/CanvasController.h"
@@ -34,6 +35,7 @@ bool CanvasConcertBase::CanAfford(int rainbowFeathers) {
 void CanvasConcertBase::StartPaidShare(ShareKind kind, int price, Action endAction) {
   if (!CanAfford(price)) return Dialog().SetMessageTextShopNoPoint(endAction, endAction);
   offer = {kind, price, std::move(endAction)};
+  PhotoManager::Instance()->OptimizePhotoDataTexture();  // or every earlier offer would keep its photo
   sharePhoto.Shoot(*ccsCafeOneCapture);
 }
 

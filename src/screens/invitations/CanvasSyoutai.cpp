@@ -61,7 +61,7 @@ void CanvasSyoutai::TopProc() {
 
   if (back == 0) {
     ReturnToOpener();
-    SwitchAtOnce();
+    scCCon->GetCanvasMenu()->SwitchAtOnce(*this);
     ReleasePhotos();
   } else if (back == kNoButton && button >= kSquare && button <= kReceivedList) {
     PlaySe(SeNames::se02_kettei);
@@ -82,11 +82,6 @@ void CanvasSyoutai::OnTopButton(int button) {
     case kReceivedList:
       return OpenList(PhotoInvitationManager::InvitationTypePresent);
   }
-}
-
-void CanvasSyoutai::SwitchAtOnce() {
-  scCCon->GetCanvasMenu()->SetFadeTime(0);
-  SetFadeTime(0);
 }
 
 void CanvasSyoutai::ReleasePhotos() {

@@ -134,7 +134,6 @@ class CanvasSyoutai : public CanvasConcertBase {
 
   void TopProc();
   void OnTopButton(int button);
-  void SwitchAtOnce();
   void ReleasePhotos();
   void PanelInit() {}
   void RefreshFadeScreen() {}

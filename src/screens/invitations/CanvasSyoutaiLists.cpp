@@ -149,9 +149,13 @@ int CanvasSyoutai::ListProc(const ListView& view) {
 
   if (back == 0) LeaveList(view);
   if (back != kNoButton) return kNoRow;
-  if (deleted == kNoButton) return tapped;
-  AskToDelete(view, deleted);
-  return kNoRow;
+  if (deleted != kNoButton) {
+    AskToDelete(view, deleted);
+    return kNoRow;
+  }
+  // The full-size photo of the row tapped before makes room. A preview that is on its way sees to that itself.
+  if (tapped != kNoRow && !preview.IsPending()) ReleasePhotos();
+  return tapped;
 }
 
 void CanvasSyoutai::SubPresentListProc() {
@@ -190,7 +194,7 @@ void CanvasSyoutai::LeaveList(const ListView& view) {
   PlaySe(SeNames::se03_modori);
   if (m_backCanvas == eCanvasType::Main) {
     scCCon->GetCanvasMenu()->OpenCafeCanvas();
-    SwitchAtOnce();
+    scCCon->GetCanvasMenu()->SwitchAtOnce(*this);
   } else {
     canvasPanelWindow.CanvasOn();
     view.panel.CanvasOff();

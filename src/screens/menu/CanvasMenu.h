@@ -37,6 +37,11 @@ class CanvasMenu : public CanvasBase {
   void ReturnMenuCanvas(eCanvasType backCanvas, int backPanel, CanvasBase* leaving);
   // The one way back to the café.
   void OpenCafeCanvas();
+  // Call it after either of the two: neither the menu nor that screen fades.
+  void SwitchAtOnce(CanvasBase& leaving) {
+    SetFadeTime(0);
+    leaving.SetFadeTime(0);
+  }
   // A full screen fades in over the menu; any other replaces it at once and leaves the café in view.
   void LoadScene(eCanvasType target, bool nextFullCanvas, int backPanel);
   void OpenUpdate(std::function<void()> closeAction);

@@ -60,8 +60,7 @@ void CanvasSettingBase::SaveIfChanged() {
 
 void CanvasSettingBase::ReturnAtOnce() {
   ReturnToOpener();
-  scCCon->GetCanvasMenu()->SetFadeTime(0);
-  SetFadeTime(0);
+  scCCon->GetCanvasMenu()->SwitchAtOnce(*this);
 }
 
 }  // namespace Qb::Kivo

@@ -32,12 +32,9 @@ class HelpScreenTest : public support::CafeTest {
     Drag(PointOf(slider, static_cast<int>(slider.Value() * 100)), PointOf(slider, volume));
   }
 
-  void Choose(const std::string& text) { ASSERT_TRUE(Play("tap \"" + text + "\"\nwait 0.3")); }
-  void GoBack() { ASSERT_TRUE(Play("back\nwait 0.3")); }
-  void OpenHelp(const std::string& entry) {
-    ASSERT_TRUE(Play("tap 975 100\nwait 0.3"));
-    Choose("Help");
-    Choose(entry);
+  void OpenHelp(std::string_view entry) {
+    OpenFromMenu("Help");
+    Choose({entry});
   }
 
   // Leaves the settings and tells whether that wrote the shared file.
@@ -57,7 +54,7 @@ TEST_F(HelpScreenTest, TopicsStartClosedAndOpenInPlace) {
   EXPECT_EQ(Topic(15).At<Label>("PanelListOne/Text").Text(), "Invitations are not displayed");
   EXPECT_FALSE(Sees("Welcome to the world of Kivora!"));
 
-  Choose("What is Kivora?");
+  Choose({"What is Kivora?"});
   const Node& page = Topic(0).At("ImageWindow");
   EXPECT_TRUE(Sees("Welcome to the world of Kivora!"));
   EXPECT_EQ(Topic(0).Size().y, std::trunc(page.Size().y) + 60);
@@ -67,15 +64,15 @@ TEST_F(HelpScreenTest, TopicsStartClosedAndOpenInPlace) {
                   .Text()
                   .starts_with("You're going to meet a lot of\ndifferent <color=#FF6704>musician birds</color> and\n"));
 
-  Choose("What is Kivora?");
+  Choose({"What is Kivora?"});
   EXPECT_EQ(Topic(0).Size().y, 150);
-  Choose("Meet various birds!");  // through the clear pages of the topics above it
+  Choose({"Meet various birds!"});  // through the clear pages of the topics above it
   EXPECT_TRUE(Sees("Visitors relax"));
 
   Help().HelpListCallBack(0, {});
   Back();
   EXPECT_EQ(Topic(0).Size().y, 150);
-  Choose("How to play");
+  Choose({"How to play"});
   EXPECT_FALSE(Sees("Visitors relax"));
 }
 
@@ -84,7 +81,7 @@ TEST_F(HelpScreenTest, EveryPictureIsThereAndNoLineWraps) {
   for (const auto language : {eLocaleLanguage::EN, eLocaleLanguage::JP}) {
     GoBack();
     LocaleManager::Instance()->SetLocaleLanguage(language, true, false);
-    Choose("How to play");
+    Choose({"How to play"});
     int pictures = 0;
     for (const Node* row : Help().scScrollListHelpData->trContentsList) {
       for (const auto& part : row->At("ImageWindow").Children()) {
@@ -109,8 +106,8 @@ TEST_F(HelpScreenTest, AVolumeIsHeardAtOnceAndSurvivesReopeningAndARestart) {
 
   for (int visit = 0; visit < 2; ++visit) {
     GoBack();
-    Choose("Help");
-    Choose("Game settings");
+    Choose({"Help"});
+    Choose({"Game settings"});
     EXPECT_FALSE(LeavingSaves());
   }
   EnterCafe();
@@ -124,7 +121,7 @@ TEST_F(HelpScreenTest, LeavingSavesWhatDiffersFromTheLastSave) {
   SlideTo(Music(), 80);
   EXPECT_FALSE(LeavingSaves());
   for (const int volume : {50, 80}) {
-    Choose("Game settings");
+    Choose({"Game settings"});
     SlideTo(Music(), volume);
     EXPECT_TRUE(LeavingSaves()) << volume;
   }
@@ -152,26 +149,26 @@ TEST_F(HelpScreenTest, OnlyTheEffectSliderPlaysASampleAndOnlyOnRelease) {
 TEST_F(HelpScreenTest, JapaneseAddsTheNoticeAndChangesPagesAndTopics) {
   const auto entries = [] { return Help().goPanelList[0]->At("ButtonList").GetAllBelow<ButtonEtcAnimation>().size(); };
   OpenHelp("Privacy Policy");
-  Choose("Review");
-  Choose("Official Twitter");
+  Choose({"Review"});
+  Choose({"Official Twitter"});
   const auto& pages = device->GetSettings().pages;
   ASSERT_EQ(device->OpenedUrls().size(), 3);
   EXPECT_EQ(device->OpenedUrls()[1], pages.store);
   EXPECT_EQ(device->OpenedUrls()[2], pages.account);
   const size_t inEnglish = entries();
 
-  Choose("Game settings");
-  Choose("English");
+  Choose({"Game settings"});
+  Choose({"English"});
   EXPECT_EQ(Help().scScrollListLanguageData->GetContentsCount(), 2);
-  Choose("日本語");
+  Choose({"日本語"});
   EXPECT_TRUE(Sees("効果音"));
   EXPECT_TRUE(Sees("日本語"));
   GoBack();
   EXPECT_EQ(entries(), inEnglish + 1);
-  Choose("プライバシーポリシー");
+  Choose({"プライバシーポリシー"});
   EXPECT_NE(device->OpenedUrls().back(), device->OpenedUrls().front());
-  Choose("ゲームの遊び方");
-  Choose("演奏家のとりを広場に呼ぼう");
+  Choose({"ゲームの遊び方"});
+  Choose({"演奏家のとりを広場に呼ぼう"});
   EXPECT_TRUE(Sees("『グッズ』"));
 }
 
@@ -180,7 +177,7 @@ TEST_F(HelpScreenTest, TheTwitterButtonsOpenThePageAndSendTheTypedPin) {
   options.settings.twitter = {server.Url(), "a", "b", "c", "d"};
   EnterCafe();
   OpenHelp("Game settings");
-  Choose("Get a PIN");
+  Choose({"Get a PIN"});
   ASSERT_TRUE(StepUntil([&] { return !device->OpenedUrls().empty(); }));
   EXPECT_EQ(device->OpenedUrls().front(), server.Url("/oauth/authorize?oauth_token=asked"));
 

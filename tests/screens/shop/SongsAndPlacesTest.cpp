@@ -1,7 +1,10 @@
+#include <map>
+
 #include "ShoppingTest.h"
 #include "engine/render/SpriteView.h"
 #include "engine/widgets/Inspect.h"
 #include "game/music/CafeMusicPlayer.h"
+#include "platform/Files.h"
 #include "screens/songs/CanvasMusic.h"
 
 namespace Qb::Kivo {
@@ -77,11 +80,20 @@ class PlacesTest : public fixture::ShoppingTest {
     return CafeController::Instance()->trRootBG->At<SpriteView>(CafeController::kBackgroundName).sprite.texture.get();
   }
 
+  std::map<std::filesystem::path, Bytes> DataFolder() const {
+    std::map<std::filesystem::path, Bytes> files;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(options.folders.data)) {
+      if (file.is_regular_file()) files[file.path()] = platform::ReadFile(file.path()).bytes;
+    }
+    return files;
+  }
+
   const Texture* home = nullptr;
 };
 
 TEST_F(PlacesTest, ATrialChangesNothingAndCannotBeLeftBehindTheCover) {
   const KivoCafeSaveData record = CafeSave();
+  const auto files = DataFolder();
   Choose({"Try it", "Yes"});
   WaitForCafe();
   EXPECT_NE(Background(), home);
@@ -92,7 +104,9 @@ TEST_F(PlacesTest, ATrialChangesNothingAndCannotBeLeftBehindTheCover) {
   for (int i = 0; i < 30 && !ScreenFade().isFadeIn(); ++i) Back();
   WaitForCafe();
   EXPECT_EQ(Background(), home);
+  Wait(2);
   EXPECT_TRUE(CafeSave() == record);
+  EXPECT_TRUE(DataFolder() == files);
   EXPECT_EQ(RainbowFeathers(), 200);
 }
 
