@@ -24,12 +24,13 @@ class EnduranceTest : public CafeTest {
   static int Rounds(int usual) { return usual * Variable("KIVORA_EFFORT"); }
 
   // A player with something on every screen. Gives a link to a concert.
-  static std::string WriteRichGame() {
+  static std::string WriteRichGame(int birdWithGift = KivoCafeSaveData::kNone) {
     SavedGame save;
     save.MakeRich().SeatBand().AddGift(3, PointType::kFeather, 12).AddGift(7, PointType::kRainbow, 2);
     save.AddPhotos(PhotoAlbumManager::freeAlbumIndex, 3).AddPhotos(0, 1);
     save.AddInvitations(kMade).AddInvitations(kReceived).AddInvitations(kReceived, 1, kStage);
     for (int bird = 0; bird < kCharaCount; ++bird) save.Cafe().SetSecretState(bird, bird % 5 - 1);
+    save.Cafe().SetCollectionKivoIDIndex(birdWithGift);
     save.Write();
     return save.InvitationLink(kStage);
   }

@@ -60,17 +60,18 @@ class HostileInputTest : public fixture::EnduranceTest {
     ASSERT_TRUE(Play(fmt::format("monkey {}", inputs)));
   }
 
-  void VisitReceived() {
+  // The newest invitation. Tells whether its concert began.
+  bool VisitReceived() {
     Visit({kMenuButton, "Invitations", "Received"}, 0);
-    const auto rows = TappableNodes();
-    for (const Tappable& row : rows) {
-      if (row.node->name == "Row") {
-        Tap(row.position);
-        break;
-      }
-    }
+    const auto targets = TappableNodes();
+    const auto row = std::ranges::find_if(targets, [](const Tappable& target) { return target.node->name == "Row"; });
+    if (row != targets.end()) Tap(row->position);
+    if (!StepUntil([] { return Screens().isCanvasSystemActive(); })) return false;
+    Wait(1);
     if (TryToOpen({"Yes"})) Wait(12);
-    ASSERT_TRUE(Play("monkey 15"));
+    const bool began = Screens().GetCanvasEnableFlag(eCanvasType::Ensou);
+    EXPECT_TRUE(Play("monkey 15"));
+    return began;
   }
 
   support::Mutator mutator{random};
@@ -105,17 +106,18 @@ TEST_F(HostileInputTest, ForgedConcerts) {
     Install({});
     EnterCafe();
     player->OpenLink(Util::ConvertToUrlString(AcceptedInvitation()));
-    VisitReceived();
+    EXPECT_TRUE(VisitReceived()) << "round " << round;
     ASSERT_TRUE(ReachCafe()) << "round " << round;
   }
 }
 
 TEST_F(HostileInputTest, SavesInTheSimulation) {
-  for (int round = 0; round < Rounds(20); ++round) {
-    support::Model model;
-    for (const auto& [name, number] : {std::pair("SD_SHARE.sav", 0), std::pair("SD_PRIVATE_1.sav", 1)}) {
-      Bytes payload = Util::DecodeProtectBytes(sound.at(name)).value();
-      payload = mutator.Overwrite(payload, std::ssize(payload) / 4);
+  const Bytes payloads[] = {Util::DecodeProtectBytes(sound.at("SD_SHARE.sav")).value(),
+                            Util::DecodeProtectBytes(sound.at("SD_PRIVATE_1.sav")).value()};
+  support::Model model;
+  for (int round = 0; round < Rounds(50); ++round) {
+    for (const int number : {SaveFiles::kSharedFile, SaveFiles::kFirstPrivateFile}) {
+      Bytes payload = mutator.Overwrite(payloads[number], std::ssize(payloads[number]) / 4);
       model.saves.DataReadWrite(false, number, payload);
     }
     KivoCafeSaveData& cafe = model.game.Cafe();
@@ -126,9 +128,7 @@ TEST_F(HostileInputTest, SavesInTheSimulation) {
     CafeConversions::CreateCafeDataFromCafeSave(cafe);
     model.game.goHomeAllPos(cafe);
     cafe.OreiDataUketoriAll();
-    ASSERT_TRUE(model.saves.SaveLoadProc(true, SaveFiles::kSharedFile, true));
-    model.node.Destroy();
-    Step();
+    ASSERT_EQ(cafe.OreiDataGetEnableCount(), 0) << "round " << round;
   }
 }
 
@@ -148,6 +148,17 @@ TEST_F(HostileInputTest, SavesOnTheScreens) {
     Visit({"/CanvasMain/PanelTop/PanelButtons/ButtonHane"});
     ASSERT_TRUE(ReachCafe());
   }
+}
+
+TEST_F(HostileInputTest, ATutorialSavedAtAnUnknownStepCanBeFinished) {
+  {
+    support::SavedGame save;
+    save.Seat(kFirstSeat, 0).saves.Sys_SetTutorialEnd(false);
+    save.saves.Sys_SetTutorialState(1000);
+    save.Write();
+  }
+  EnterCafe();
+  EXPECT_TRUE(ReachCafe());
 }
 
 TEST_F(HostileInputTest, AlbumAndInvitationFiles) {

@@ -10,27 +10,35 @@ class RandomPlayTest : public fixture::EnduranceTest {
  protected:
   void PlayAtRandom() {
     constexpr int kLongestSpell = 250;
-    std::set<std::string> visited;
-    Launch();
-    player->afterFrame = [&] {
-      for (std::string& place : Where()) visited.insert(std::move(place));
-    };
+    constexpr int kSpellsPerStart = 6;
+    Start();
     for (int left = Rounds(250); left > 0;) {
       const int spell = std::min(random.Range(1, kLongestSpell), left);
       left -= spell;
       ASSERT_TRUE(Play(fmt::format("monkey {}", spell))) << left << " inputs before the end";
       ASSERT_TRUE(ReachCafe()) << left << " inputs before the end";
+      if (left == 0 || random.Range(0, kSpellsPerStart) == 0) Start();
     }
     std::cout << fmt::format("Visited: {}\n", fmt::join(visited, " "));
-    EnterCafe();
     EXPECT_TRUE(ReachCafe());
   }
+
+ private:
+  void Start() {
+    seed = random.Next();
+    Launch();
+    player->afterFrame = [this] {
+      for (std::string& place : Where()) visited.insert(std::move(place));
+    };
+  }
+
+  std::set<std::string> visited;
 };
 
 TEST_F(RandomPlayTest, FromANewGame) { PlayAtRandom(); }
 
 TEST_F(RandomPlayTest, FromARichGame) {
-  options.launchLink = WriteRichGame();
+  options.launchLink = WriteRichGame(random.Range(0, kSeatCount));
   if (seed % 2 == 0) options.locale = platform::UserLocale::Parse("ja_JP");
   PlayAtRandom();
 }

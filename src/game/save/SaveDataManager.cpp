@@ -66,6 +66,8 @@ void SaveDataManager::LayOutShared(RecordPacker& file) {
       game.kivoOtherSave.GetSetDataBuffer_ver001(file.IsWriting(), file.Buffer(), file.Position(), file.IsMeasuring()));
   if (!file.IsReading()) return;
   m_sys_i[SYS_SAVEDATA_VER] = NOW_SHARE_SAVE_DATA_VERSION;
+  // No later step is ever saved, and the tutorial could not be taken up at one.
+  Sys_SetTutorialState(std::min(Sys_GetTutorialState(), TutorialStatus::kFirstVisit));
   game.Cafe().RepairUnknownNumbers();
   game.kivoOtherSave.RepairUnknownNumbers();
 }
