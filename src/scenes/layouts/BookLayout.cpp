@@ -32,9 +32,8 @@ void BuildCardFront(CollectionCard& card) {
   Node& front = AddImage(card.GetNode(), "FrontPage", place::Fill(), theme::Art("card_front")).GetNode();
   card.frontPage = &front;
   card.charaIcon = &AddPicture(front, "ImageIcon", place::Center(Vec2(0), {0, 240}));
-  card.charaIcon->GetNode().SetLocalScale(1.3f);
   card.collectionImage = &AddPicture(front, "ImageCollection", place::Center(Vec2(0), {0, -150}));
-  card.collectionImage->GetNode().SetLocalScale(1.8f);
+  card.collectionImage->GetNode().SetLocalScale(0.92f);
 }
 
 // The secrets lie on the ruled lines of the drawing.
@@ -188,8 +187,8 @@ InputField& BuildNameWindow(Node& panel) {
 void FillCollectionTile(Node& tile) {
   Node& well = theme::Well(tile, "ImageWindow", place::Fill({18, 24, 18, 18}), theme::kSand).GetNode();
   theme::Pill(well, "ImageRing", place::Center({252, 252}, {0, 136}), theme::kCream);
-  AddPicture(well, "ImageIcon", place::Center(Vec2(0), {0, 136})).GetNode().SetLocalScale(1.15f);
-  AddPicture(well, "ImageCollection", place::Center(Vec2(0), {0, -140}));
+  AddPicture(well, "ImageIcon", place::Center(Vec2(0), {0, 136})).GetNode().SetLocalScale(0.88f);
+  AddPicture(well, "ImageCollection", place::Center(Vec2(0), {0, -140})).GetNode().SetLocalScale(0.52f);
 }
 
 }  // namespace

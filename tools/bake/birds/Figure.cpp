@@ -125,15 +125,16 @@ Cutout Figure::PaintSubject(const Picture& picture) const {
     zoom *= focus.size.x;
   }
   return Paint(picture.pose, picture.action, picture.tick,
-               Affine::Move(picture.at) * Affine::Scale({zoom, zoom}) * Affine::Move(-centre));
+               Affine::Scale(glm::dvec2(picture.scale)) * Affine::Move(picture.at) * Affine::Scale({zoom, zoom}) * Affine::Move(-centre));
 }
 
 Image Figure::PaintPicture(const Picture& picture) const {
   std::vector<Cutout> layers;
-  if (!picture.back.empty()) layers.push_back(Cut(picture.back));
+  const auto cut = [&](const std::string& part) { return Cut(part, Affine::Scale(glm::dvec2(picture.scale))); };
+  if (!picture.back.empty()) layers.push_back(cut(picture.back));
   if (!picture.pose.empty()) layers.push_back(PaintSubject(picture));
-  if (!picture.pose.empty() && !picture.window.empty()) layers.back() = SeenThrough(layers.back(), Cut(picture.window));
-  if (!picture.front.empty()) layers.push_back(Cut(picture.front));
+  if (!picture.pose.empty() && !picture.window.empty()) layers.back() = SeenThrough(layers.back(), cut(picture.window));
+  if (!picture.front.empty()) layers.push_back(cut(picture.front));
   const Image image = Stack(layers).image;
   return image.Cropped(
       {-kPictureMargin, -kPictureMargin, image.Width() + 2 * kPictureMargin, image.Height() + 2 * kPictureMargin});

@@ -126,7 +126,8 @@ Picture ReadPicture(View picture) {
           .at = PairOf(picture["at"], 0),
           .focus = TextOf(picture["focus"]),
           .zoom = picture["zoom"].value_or(1.0),
-          .fit = PairOf(picture["fit"], 0)};
+          .fit = PairOf(picture["fit"], 0),
+          .scale = picture["scale"].value_or(1.0)};
 }
 
 // A cubic through the keys that comes to rest on peaks and never overshoots.

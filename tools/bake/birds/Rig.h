@@ -81,6 +81,7 @@ struct Picture {
   std::string focus;  // the bone that goes there, whose size enlarges the figure; without one, the figure's middle
   double zoom = 1;
   glm::dvec2 fit{};  // without a focus: the largest the figure may be
+  double scale = 1;  // of the whole picture
 };
 
 struct Rig {
