@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/widgets/Image.h"
 #include "framework/loading/NativeActivityIndicatorManager.h"
 #include "screens/dialog/CanvasSystem.h"
 #include "screens/menu/CanvasMenu.h"
@@ -35,6 +36,34 @@ TEST_F(MenuAndDialogTest, BackRetracesTheWayInAndEndsAtTheQuitQuestion) {
   ASSERT_TRUE(Play("back\ntap \"No\"\nwait 0.3\nback\ntap \"Yes\""));
   Step(2);
   EXPECT_TRUE(runner->HasQuit());
+}
+
+TEST_F(MenuAndDialogTest, StackedWindowsDimTheCafeOnlyOnce) {
+  support::SavedGame().Write();
+  EnterCafe();
+  const auto shade = [&](const char* panel) {
+    return Top().At("CanvasMenu").At(panel).At<Image>("PanelFadeScreen").GetColor().a;
+  };
+  ASSERT_TRUE(Play(kOpenMenu));
+  const float alone = shade("PanelWindow");
+  ASSERT_TRUE(Play("tap \"Keepsakes\"\nwait 0.3"));
+  EXPECT_FLOAT_EQ((1 - shade("PanelWindow")) * (1 - shade("PanelWindowSub")), 1 - alone);
+  ASSERT_TRUE(Play("back\nwait 0.3"));
+  EXPECT_FLOAT_EQ(shade("PanelWindow"), alone);
+}
+
+TEST_F(MenuAndDialogTest, TheGiftLogFitsTheRowsItOpensWithAndThenKeepsStill) {
+  support::SavedGame().AddGift(0, 0, 10).AddGift(1, 0, 11).AddGift(2, 0, 12).Write();
+  EnterCafe();
+  constexpr char kOpenLog[] = "tap /CanvasMain/PanelTop/PanelButtons/ButtonHane\nwait 0.3";
+  const Node& window = Top().At("CanvasOreiLog/PanelWindow/ImageWindow");
+  ASSERT_TRUE(Play(kOpenLog));
+  const float withThree = window.Size().y;
+  ASSERT_TRUE(Play("tap \"Skye\"\nwait 0.3"));
+  EXPECT_EQ(window.Size().y, withThree);
+  ASSERT_TRUE(Play("back\nwait 0.3"));
+  ASSERT_TRUE(Play(kOpenLog));
+  EXPECT_LT(window.Size().y, withThree);
 }
 
 TEST_F(MenuAndDialogTest, TheSongsGuestAsksAboutItsAppFromTheFourthTap) {

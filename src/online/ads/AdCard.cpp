@@ -18,7 +18,7 @@ constexpr Vec2 kBarSize{680, 36};
 constexpr float kSwayDegrees = 4;
 constexpr float kSwaySpeed = 4;  // radians a second
 
-constexpr Wording kSlogan{"お気に入りのカフェに\nお友だちを招待しよう♪", "Invite a friend\nto your favourite café ♪"};
+constexpr Wording kSlogan{"お気に入りのカフェに\nお友だちを招待しよう♪", "Invite a friend\nto your favorite café ♪"};
 constexpr Wording kPromise{"最後まで見るとプレゼントがもらえます", "Stay to the end for your gift"};
 constexpr Wording kLeave{"スキップ", "Skip"};
 

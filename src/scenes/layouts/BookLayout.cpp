@@ -44,8 +44,8 @@ void BuildCardBack(CollectionCard& card) {
   card.backPage = &back;
   const TextStyle heading = theme::OneLine(theme::Left(theme::Tinted(theme::Style(38), theme::kOrange)));
   TextStyle writing = theme::OneLine(theme::Left(theme::Tinted(theme::Style(40), theme::kBrown)));
-  card.kind = {&theme::Text(back, "KindTitle", place::TopLeft({220, 90}, {56, -38}), {}, heading),
-               &theme::Text(back, "KindText", place::TopLeft({540, 90}, {280, -38}), {}, theme::Sized(writing, 54))};
+  card.kind = {&theme::Text(back, "KindTitle", place::TopLeft({184, 90}, {56, -38}), {}, heading),
+               &theme::Text(back, "KindText", place::TopLeft({582, 90}, {266, -38}), {}, theme::Sized(writing, 54))};
   writing.vAlign = VAlign::Top;
   writing.lineSpacing = kRulePitch / (writing.size * kLineHeight);
   for (int i = 0; i < CollectionCard::kSecretCount; ++i) {
@@ -59,9 +59,7 @@ void BuildCardBack(CollectionCard& card) {
 
 void BuildCardWindow(Node& panel) {
   // Darker than usual, since the turn button floats on it.
-  Color shade = theme::kShade;
-  shade.a = 0.8f;
-  theme::Backdrop(panel, "PanelFadeScreen", theme::kBack, shade);
+  theme::Backdrop(panel, "PanelFadeScreen", theme::kBack, theme::kShade.WithAlpha(0.85f));
   theme::CloseButton(BuildCollectionCard(panel, CardSide::Front).SetAnchoredPosition({0, 90}));
 }
 
@@ -160,12 +158,13 @@ Node& BuildPhotoRow(Node& parent) {
 
 ScrollRectPlus& BuildBestShotWindow(Node& panel) {
   Node& window = theme::TitledWindow(panel, {"ベストショットをえらぶ", "Choose the best shot"});
-  Node& area = AddBox(window, "PanelList", place::Size(900, 1120));
+  Node& area = theme::ListBox(window, 900, 480, 1120);
   auto& list =
       theme::List(area, "ScrollView", place::Fill(), BuildPhotoRow,
                   GridStyle{.cell = kPhotoRow, .spacing{20, 20}, .padding = 20, .columns = 2, .hAlign = HAlign::Left});
-  AddPicture(list.GetNode().At("Viewport/PanelNone"), "ImageMascot", place::Center({300, 300}, {0, 230}),
-             theme::Art("menu_album"));
+  Node& none = list.GetNode().At("Viewport/PanelNone");
+  none.At("ImageNoneBG").SetAnchoredPosition({0, -140});
+  AddPicture(none, "ImageMascot", place::Center({300, 300}, {0, 80}), theme::Art("menu_album"));
   return list;
 }
 

@@ -4,6 +4,7 @@
 #include "scenes/theme/Screens.h"
 #include "scenes/theme/Theme.h"
 #include "screens/ads/CanvasLocalAd.h"
+#include "screens/controller/CanvasController.h"
 
 namespace Qb::Kivo {
 namespace {
@@ -45,8 +46,19 @@ Node& AddNewsButton(Node& column, std::string name, std::string_view art, Canvas
   return face;
 }
 
-Node& BuildTop(Node& screen) {
-  Node& panel = theme::Panel(screen, "PanelTop");
+// A screen that leaves the café in view has buttons of its own, and the café's would only get in their way.
+void FadeUnderOtherScreens(Node& buttons, const CanvasBase& screen) {
+  buttons.Add<Follower>([&screen, &group = buttons.Add<GroupAlpha>()] {
+    using enum eCanvasType;
+    const bool covered =
+        std::ranges::any_of(std::array{Menu, Help, Place, Music, Orei, Syoutai, MusicIns},
+                            [&](eCanvasType type) { return screen.scCCon->GetCanvasEnableFlag(type); });
+    theme::Ease(group, !covered);
+  });
+}
+
+Node& BuildTop(CanvasMain& screen) {
+  Node& panel = theme::Panel(screen.GetNode(), "PanelTop");
   theme::CafeCounters(panel);
 
   theme::IconButton(panel, "ButtonMenu", "icon_menu", {Group::Etc_Menu, CanvasMain::kMenuButton},
@@ -62,6 +74,9 @@ Node& BuildTop(Node& screen) {
   Loop(AddArt(invitations, "ImageBikkuri", place::TopRight({64, 64}, {16, 14}).WithPivot(Vec2(0.5f)), "cafe_new"),
        {{Property::Scale, Eased({{0, 1}, {0.5f, 1.18f}, {1, 1}})}});
   AddNewsButton(news, "ButtonHane", "cafe_gift", CanvasMain::kGiftLog);  // the help pages point to this corner
+  for (const char* name : {"ButtonMenu", "ButtonCamera", "ButtonShop", "PanelButtons"}) {
+    FadeUnderOtherScreens(panel.At(name), screen);
+  }
   return panel;
 }
 
@@ -275,7 +290,7 @@ void BuildCafe(CanvasMain& screen, const Stage& stage) {
   screen.rectTransformCafeMain = &root;
   screen.canvasScalerCafeMain = screen.canvasScalerCameraFrame = root.Get<CanvasScaler>();
   screen.cameraCanvasMain = root.At<Canvas>().GetCamera();
-  screen.goPanelList = {&BuildTop(root),           &theme::Panel(root, "PanelTest"),  &BuildCameraPanel(screen),
+  screen.goPanelList = {&BuildTop(screen),         &theme::Panel(root, "PanelTest"),  &BuildCameraPanel(screen),
                         &BuildRevealPanel(screen), &theme::Panel(root, "PanelMusic"), &BuildConnectingPanel(screen),
                         &BuildStampPanel(root)};
   screen.localAd = &BuildHouseAd(root.Parent() ? *root.Parent() : World::Current().Top(), screen.cameraCanvasMain);

@@ -82,7 +82,7 @@ Node& BuildInvitationRow(Node& parent, bool isReceived) {
   theme::Text(row, "Text", place::BottomLeft({336, 84}, {24, 20}), {}, theme::OneLine(theme::Left(theme::kSmall)));
   theme::Badge(row, "ImageLabel (0)", place::TopLeft({290, 60}, {32, -32}), {});
   if (isReceived) {
-    theme::Badge(row, "ImageLabel (1)", place::BottomRight({220, 48}, {-32, 122}), TextId::kSessionOk, theme::kTeal);
+    theme::Badge(row, "ImageLabel (1)", place::BottomRight({260, 58}, {-32, 122}), TextId::kSessionOk, theme::kTeal);
   }
   theme::IconButton(row, "ButtonCloseMini", "icon_trash", {Group::Etc_L5, 0}, place::BottomRight({86, 86}, {-18, 16}));
   return row;
@@ -121,25 +121,11 @@ Node& BuildStageRow(Node& parent) {
   return row;
 }
 
-// Keeps the box around a list as high as its rows, up to a limit, so that a short list leaves no blank.
-class FitRows : public Component {
- public:
-  explicit FitRows(float tallest) : tallest(tallest) {}
-
-  void OnLateUpdate() override {
-    Node& box = GetNode();
-    box.SetSize({box.Size().x, std::min(tallest, box.At("ScrollView/Viewport/Content").Size().y)});
-  }
-
- private:
-  float tallest;
-};
-
 // A window over a view of the stage, with its heading in "ImageWindow/Text". Gives the box for a list "ScrollView".
 Node& BuildChooser(Node& panel, const Caption& title, float tallest) {
   Node& window = theme::TitledWindow(panel, title);
   window.At("TextTitle").name = "Text";
-  return AddBox(window, "PanelList", place::Size(kChooserWidth, tallest)).Add<FitRows>(tallest).GetNode();
+  return theme::ListBox(window, kChooserWidth, 0, tallest);
 }
 
 // --- The concert

@@ -82,6 +82,7 @@ void BuildWindowPanel(Node& root) {
 
 void BuildPhotoPanel(Node& root) {
   Node& window = BuildWindow(root);
+  AddBox(window, "RoomForClose", place::Size(0, 0));
   theme::Text(window, "Text", place::Size(0, 0), {}, MessageStyle());
   Node& mount = theme::Card(window, "ImagePhotoFrame", place::Size(710, 510));
   Node& mask = AddBox(mount, "ImagePhotoMask", place::Fill(55));

@@ -89,7 +89,7 @@ Node& BuildPicture(Node& parent) { return AddPicture(parent, "Image", place::Siz
 ScrollRectPlus& BuildTopics(Node& panel) {
   theme::Page(panel, TextId::kHowToPlay);
   ScrollRectPlus& list =
-      theme::List(panel, "ScrollView", place::Fill({16, theme::kPageBottom, 16, theme::kPageTop}), BuildTopicRow, 12);
+      theme::List(panel, "ScrollView", place::Fill({16, theme::kPageBottom, 16, theme::kPageTop}), BuildTopicRow, 22);
   Node& templates = AddBox(list.GetNode(), "BaseObject");
   AddCopyable(templates, BuildTextBlock);
   AddCopyable(templates, BuildPicture);

@@ -112,10 +112,10 @@ void BuildGiftLog(CanvasOreiLog& screen) {
   Node& panel = theme::Panel(screen.GetNode(), "PanelWindow");
   screen.goPanelList = {&panel};
   Node& window = theme::TitledWindow(panel, {"ゲストブック", "Guest book"});
-  Node& area = AddBox(window, "PanelList", place::Size(880, 1080));
+  Node& area = theme::ListBox(window, 880, 244, 1080);
   screen.scScrollListOreiData = &theme::List(area, "ScrollView", place::Fill(), BuildGiftRow);
-  screen.emptyText = &theme::Text(area, "TextEmpty", place::Center({800, 80}, {0, -170}));
-  AddPicture(screen.emptyText->GetNode(), "ImageMascot", place::Bottom({260, 260}, {0, 110}), theme::Art("menu_news"));
+  screen.emptyText = &theme::Text(area, "TextEmpty", place::Center({800, 80}, {0, -200}));
+  AddPicture(screen.emptyText->GetNode(), "ImageMascot", place::Bottom({260, 260}, {0, 80}), theme::Art("menu_news"));
   screen.allButton = &theme::IconTextButton(AddBox(window, "PanelAll", place::Size(560, 116)), "ButtonAll", "icon_gift",
                                             {"すべて受け取る", "Receive all"}, {eButtonUniqueType::Etc_L1, 0},
                                             place::Size(560, 116), theme::Accent);

@@ -117,7 +117,6 @@ void FillShopCell(Node& cell) {
 // It steps through its long press alone; a click of its own would step once more at the release.
 void AddQuantityArrow(Node& arrows, const char* name, const char* icon, const Place& where, int value) {
   Node& arrow = theme::IconButton(arrows, name, icon, {}, where, theme::Primary);
-  arrow.At<engine::Button>().SetTintsChildren(false);
   auto& latch = arrow.Add<ButtonController>(Latch{eButtonUniqueType::LR_L2, value});
   arrow.Add<LongPressButton>()._event.Add(latch, [&latch] { latch.ButtonProc(); });
 }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "data/places/PlaceData.h"
-#include "engine/Time.h"
 #include "engine/widgets/Inspect.h"
 #include "game/cafe/CafeController.h"
 #include "scenes/layouts/SparrowLayout.h"
@@ -16,13 +15,7 @@ namespace Qb::Kivo {
 namespace {
 
 constexpr int kPictureCount = 7;
-constexpr float kEaseSeconds = 0.2f;
 constexpr Color kDim = Color::Hex(0x12343B, 0.32f);  // light, as it often lies over a window's own backdrop
-
-void Ease(GroupAlpha& group, bool shown) {
-  const float step = static_cast<float>(Time::UnscaledDelta()) / kEaseSeconds;
-  group.alpha = Clamp01(group.alpha + (shown ? step : -step));
-}
 
 void Bob(Node& node, float distance) {
   const TweenTrack track{TweenTrack::Property::OffsetY, Eased({{0, 0}, {0.45f, distance}, {0.9f, 0}})};
@@ -92,7 +85,7 @@ class Spotlight : public Component {
 
   void OnLateUpdate() override {
     const Node* target = advice.UpdateMaskPosition();
-    Ease(GetNode().At<GroupAlpha>(), target != nullptr);
+    theme::Ease(GetNode().At<GroupAlpha>(), target != nullptr);
     if (target) Fit(AreaOf(*target));
   }
 
@@ -164,7 +157,7 @@ class Prompter : public Component {
 
   void OnLateUpdate() override {
     const EventController& script = advice.eventController();
-    Ease(GetNode().At<GroupAlpha>(), advice.canvasEnable && advice.IsShowingMessage());
+    theme::Ease(GetNode().At<GroupAlpha>(), advice.canvasEnable && advice.IsShowingMessage());
     window.At("ImageNext").SetActive(script.IsReadyForTap());
     window.At("ResumeHint").SetActive(script.LastMessage() == TutorialTextID::SusWaiting2);
   }
@@ -177,8 +170,8 @@ class Prompter : public Component {
 Node& BuildMessage(Node& panel) {
   theme::Backdrop(panel, "PanelBlocker", {}, kClear);
   theme::Backdrop(panel, "PanelBlackTest").SetActive(false);
-  // Above the middle, so that the first bird can be seen below the longest message.
-  Node& window = theme::Window(panel, "ImageWindow", {.offset = {0, 140}, .padding = {44, 84, 44, 56}, .spacing = 20});
+  // Above the middle, so that the sparrow shows below a short message and the first bird below the longest.
+  Node& window = theme::Window(panel, "ImageWindow", {.offset = {0, 250}, .padding = {44, 84, 44, 56}, .spacing = 20});
   window.At<FitContent>().axes = Axes::Both;
   theme::Text(window, "Text1", place::Size(600, 200));
   AddPicture(window, "ImageEtc", place::Size(0, 0));
@@ -188,7 +181,7 @@ Node& BuildMessage(Node& panel) {
   Bob(theme::Icon(next, "Arrow", place::Center({60, 60}), "icon_down", theme::kOrange).GetNode(), 10);
   IgnoreLayout(theme::Badge(
       window, "ResumeHint", place::Bottom({960, 72}, {0, -104}),
-      {"F5キーを押すか、最小化して元に戻してください", "Press F5, or minimise and restore the window"}, theme::kTeal));
+      {"F5キーを押すか、最小化して元に戻してください", "Press F5, or minimize and restore the window"}, theme::kTeal));
   return window;
 }
 

@@ -12,6 +12,27 @@ namespace {
 constexpr float kArrowSize = 124;
 constexpr int kBarRadius = 7;
 
+// Once open, the box only grows: rows that are taken away must not move the others under the player's finger.
+class FitRows : public Component {
+ public:
+  FitRows(float shortest, float tallest) : shortest(shortest), tallest(tallest) {}
+
+  void OnEnable() override { framesToSettle = kSettlingFrames; }
+
+  void OnLateUpdate() override {
+    Node& box = GetNode();
+    const float lowest = framesToSettle > 0 ? shortest : box.Size().y;
+    if (framesToSettle > 0) --framesToSettle;
+    box.SetSize({box.Size().x, std::min(std::max(box.At("ScrollView/Viewport/Content").Size().y, lowest), tallest)});
+  }
+
+ private:
+  static constexpr int kSettlingFrames = 3;  // until the rows of the last opening are gone and the new ones laid out
+
+  float shortest, tallest;
+  int framesToSettle = 0;
+};
+
 Node& BuildGridPage(Node& parent, const GridOptions& options) {
   Node& page = AddBox(parent, "PanelPage", place::Size(1080, 1920));
   const Vec2 middle = Vec2(options.columns - 1, options.rows - 1) / 2.f;
@@ -43,6 +64,10 @@ ScrollRectPlus& List(Node& parent, std::string name, const Place& where, Templat
 
 ScrollRectPlus& List(Node& parent, std::string name, const Place& where, Template row, const GridStyle& grid) {
   return BuildList(parent, std::move(name), where, std::move(row), {.grid = grid});
+}
+
+Node& ListBox(Node& window, float width, float shortest, float tallest) {
+  return AddBox(window, "PanelList", place::Size(width, tallest)).Add<FitRows>(shortest, tallest).GetNode();
 }
 
 Node& ListRow(Node& parent, Vec2 size) {

@@ -11,6 +11,9 @@ namespace Qb::Kivo::theme {
 ScrollRectPlus& List(Node& parent, std::string name, const Place& where, Template row, float spacing = 18);
 // The same with its rows as the cells of a grid.
 ScrollRectPlus& List(Node& parent, std::string name, const Place& where, Template row, const GridStyle& grid);
+// "PanelList", the box of a window's list "ScrollView". It is as high as the rows that the window opens with, within
+// the limits, so that a short list leaves no blank.
+Node& ListBox(Node& window, float width, float shortest, float tallest);
 // A card for a list's template that reports a tap to its list.
 Node& ListRow(Node& parent, Vec2 size);
 

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/Time.h"
 #include "engine/assets/Assets.h"
+#include "scenes/theme/Shade.h"
 
 namespace Qb::Kivo::theme {
 namespace {
@@ -39,6 +41,13 @@ Label& FaceText(Node& face, const Caption& caption, Look look, float leftInset) 
   const Padding margins(std::max(leftInset, side), 8 + 2 * height * kFaceLift, side, 8);
   const TextStyle style = Tinted(Style(std::min(kLargestSize, height * 0.44f)), InkOf(look));
   return Text(face, "Text", place::Fill(margins), caption, OneLine(style));
+}
+
+// A cream caption that faded along with its locked button could not be read.
+Node& WireFace(Node& face, Latch latch, Look look) {
+  Wire(face, latch);
+  face.At<engine::Button>().SetTintsChildren(look == Plain);
+  return face;
 }
 
 constexpr Vec2 kCountersSize{2 * kCounterSize.x + 24, kCounterSize.y};
@@ -93,6 +102,12 @@ Node& Panel(Node& parent, std::string name) {
   Node& panel = AddGroup(parent, std::move(name));
   panel.At<GroupAlpha>().takesTapsWhenClear = false;
   return panel;
+}
+
+void Ease(GroupAlpha& group, bool shown) {
+  constexpr float kEaseSeconds = 0.2f;
+  const float step = static_cast<float>(Time::UnscaledDelta()) / kEaseSeconds;
+  group.alpha = Clamp01(group.alpha + (shown ? step : -step));
 }
 
 Node& Frame(Node& parent, std::string name, const Place& where) {
@@ -195,16 +210,14 @@ Color InkOf(Look look) { return look == Plain ? kTeal : kCream; }
 Node& Button(Node& parent, std::string name, const Caption& caption, Latch latch, Look look, const Place& where) {
   Node& button = Face(parent, std::move(name), where, look);
   FaceText(button, caption, look, 0);
-  Wire(button, latch);
-  return button;
+  return WireFace(button, latch, look);
 }
 
 Node& IconButton(Node& parent, std::string name, std::string_view icon, Latch latch, const Place& where, Look look) {
   Node& button = Face(parent, std::move(name), where, look);
   const float height = std::min(where.sizeDelta.x, where.sizeDelta.y);
   Icon(button, "ImageIcon", place::Center(Vec2(height * 0.6f), {0, height * kFaceLift}), icon, InkOf(look));
-  Wire(button, latch);
-  return button;
+  return WireFace(button, latch, look);
 }
 
 Node& IconTextButton(Node& parent, std::string name, std::string_view icon, const Caption& caption, Latch latch,
@@ -213,8 +226,7 @@ Node& IconTextButton(Node& parent, std::string name, std::string_view icon, cons
   const float height = where.sizeDelta.y;
   Icon(button, "ImageIcon", place::Left(Vec2(height * 0.54f), {height * 0.3f, height * kFaceLift}), icon, InkOf(look));
   FaceText(button, caption, look, height * 0.9f);
-  Wire(button, latch);
-  return button;
+  return WireFace(button, latch, look);
 }
 
 Node& Tile(Node& parent, std::string name, std::string_view art, const Caption& caption, Latch latch, Vec2 size) {
@@ -240,6 +252,7 @@ Node& CloseButton(Node& window, Latch latch) {
 
 Node& Backdrop(Node& parent, std::string name, Latch latch, Color color) {
   Node& backdrop = AddImage(parent, std::move(name), place::Fill(), {}, color).GetNode();
+  if (color.a > 0) backdrop.Add<Shade>(color.a);
   if (latch.group == eButtonUniqueType::None) return backdrop;
   // A second click while it fades out would go back from the screen beneath as well.
   Wire(backdrop, latch)->ParentCanvasGroupTransparencyDisablesTouchFlg = true;

@@ -44,6 +44,8 @@ Sprite PointArt(int pointType);  // the feather or the rainbow feather
 
 // Fills its parent with a group that a CanvasPanelList can fade. It takes no taps of its own, nor any while clear.
 Node& Panel(Node& parent, std::string name);
+// Takes a group one frame further towards shown or clear.
+void Ease(GroupAlpha& group, bool shown);
 // The cream window with the teal border, with nothing to arrange its children.
 Node& Frame(Node& parent, std::string name, const Place& where);
 // A white cell or row that lies on a frame or a page.

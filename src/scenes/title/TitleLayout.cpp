@@ -48,10 +48,11 @@ void BuildMain(CanvasTitle& screen, Node& panel) {
   breath.playOnEnable = "Breathe";
 
   Node& row = AddRow(panel, "PanelButtons", place::BottomBand(84, 50), {.spacing = 18});
-  const Place small = place::Size(332, 84);
-  Pushes(kLanguage, theme::IconTextButton(row, "ButtonLanguage", "icon_globe", "Language", {}, small));
-  Pushes(kDeviceChange, theme::Button(row, "ButtonKisyu", TextId::kModelChange, {}, theme::Plain, small));
-  Pushes(kPrivacyPolicy, theme::Button(row, "ButtonPP", TextId::kPrivacyPolicy, {}, theme::Plain, small));
+  Pushes(kLanguage, theme::IconTextButton(row, "ButtonLanguage", "icon_globe", "Language", {}, place::Size(304, 84)));
+  Pushes(kDeviceChange,
+         theme::Button(row, "ButtonKisyu", TextId::kModelChange, {}, theme::Plain, place::Size(310, 84)));
+  Pushes(kPrivacyPolicy,
+         theme::Button(row, "ButtonPP", TextId::kPrivacyPolicy, {}, theme::Plain, place::Size(388, 84)));
   Node& version =
       theme::Pill(panel, "Version", place::TopRight({200, 52}, {-24, -24}), theme::kCream.WithAlpha(0.8f)).GetNode();
   screen.versionText = &theme::Text(version, "Text", place::Fill(), {}, theme::Style(30));

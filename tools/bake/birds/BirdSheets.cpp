@@ -37,7 +37,7 @@ void WriteBirdSheets(const Plan& plan, Gallery& gallery, const fs::path& folder)
   Sheet cast(kPictureColumns, kCell, Sheet::kCream);
   for (const auto& rig : LoadCast(plan)) {
     for (const auto& [name, picture] : rig.pictures) {
-      const glm::ivec2 cell = name == "chara" ? glm::ivec2(400, 400) : glm::ivec2(400, 300);
+      const glm::ivec2 cell = name == "collection" ? glm::ivec2(800, 540) : glm::ivec2(400, 400);
       auto& sheet = sheets.try_emplace("picture-" + name, kPictureColumns, cell, Sheet::kCream).first->second;
       sheet.AddTexture(TitleOf(rig), gallery.Texture(fmt::format("Texture_{}_{}", name, rig.number)));
     }

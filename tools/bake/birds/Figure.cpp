@@ -125,7 +125,8 @@ Cutout Figure::PaintSubject(const Picture& picture) const {
     zoom *= focus.size.x;
   }
   return Paint(picture.pose, picture.action, picture.tick,
-               Affine::Scale(glm::dvec2(picture.scale)) * Affine::Move(picture.at) * Affine::Scale({zoom, zoom}) * Affine::Move(-centre));
+               Affine::Scale(glm::dvec2(picture.scale)) * Affine::Move(picture.at) * Affine::Scale({zoom, zoom}) *
+                   Affine::Move(-centre));
 }
 
 Image Figure::PaintPicture(const Picture& picture) const {
