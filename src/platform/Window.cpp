@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <numeric>
+
 #include "platform/Events.h"
 #include "platform/Settings.h"
 
@@ -42,7 +44,10 @@ std::unique_ptr<Window> Window::OpenOnDesktop() {
 
   SDL_Rect desktop{0, 0, kScreenWidth, kScreenHeight};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const int height = std::min(static_cast<int>(desktop.h * kShareOfDesktopHeight), kScreenHeight);
+  // The screen's exact proportions, or a sliver of the letterbox would show along one edge.
+  constexpr int kHeightStep = kScreenHeight / std::gcd(kScreenWidth, kScreenHeight);
+  const int room = std::min(static_cast<int>(desktop.h * kShareOfDesktopHeight), kScreenHeight);
+  const int height = room - room % kHeightStep;
   window->Open({height * kScreenWidth / kScreenHeight, height}, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(window->handle, kSmallestSize.x, kSmallestSize.y);
   return window;
