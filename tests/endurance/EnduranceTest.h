@@ -47,7 +47,7 @@ class EnduranceTest : public CafeTest {
       if (random.Range(0, 3) == 0) {
         player->Tap(guide.SomethingTappable());
       } else {
-        InTutorial() ? FollowSpotlight() : player->Back();
+        InTutorial() ? FollowSpotlight() : Leave(guide);
       }
       Wait(kWindowSeconds);
     }
@@ -108,6 +108,16 @@ class EnduranceTest : public CafeTest {
     Back();
     Wait(kWindowSeconds);
     return CafeRests();
+  }
+
+  // Goes back, and says yes if the screen asks whether that was meant.
+  void Leave(drive::Monkey& guide) {
+    player->Back();
+    Wait(kWindowSeconds);
+    guide.DeclineToQuit();
+    for (const Tappable& target : TappableNodes()) {
+      if (target.node->name == "ButtonYes") return Tap(target.position);
+    }
   }
 
   static bool InTutorial() { return CanvasController::Instance() && Screens().GetCanvasAdvice()->isTutorialEvent(); }
