@@ -70,9 +70,8 @@ std::vector<Event> Events(const Instrument& instrument, Notes notes) {
   return events;
 }
 
-class Synth {
- public:
-  Synth() {
+struct FluidSynth {
+  FluidSynth() {
     // FluidSynth sets itself up in its first calls, which must not overlap.
     static std::mutex starting;
     const std::lock_guard lock(starting);
@@ -85,8 +84,33 @@ class Synth {
       fluid_settings_setint(settings.get(), name, 0);
     }
     synth.reset(new_fluid_synth(settings.get()));
-    font = fluid_synth_sfload(synth.get(), kSoundFont, 0);
-    if (font == FLUID_FAILED) throw std::runtime_error(fmt::format("cannot load {}", kSoundFont));
+  }
+
+  std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings{nullptr, delete_fluid_settings};
+  std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth{nullptr, delete_fluid_synth};
+};
+
+// Loading is slow, so each thread does it once and lends the font to its synthesisers.
+fluid_sfont_t* SoundFont() {
+  thread_local const FluidSynth keeper;
+  if (fluid_synth_sfcount(keeper.synth.get()) == 0 &&
+      fluid_synth_sfload(keeper.synth.get(), kSoundFont, 0) == FLUID_FAILED) {
+    throw std::runtime_error(fmt::format("cannot load {}", kSoundFont));
+  }
+  return fluid_synth_get_sfont(keeper.synth.get(), 0);
+}
+
+// One serves one sound. Its reverb keeps a phase that no reset clears, so a shared one would make a track depend on
+// what its thread happened to bake before.
+class Synth : FluidSynth {
+ public:
+  Synth() : font(fluid_synth_add_sfont(synth.get(), SoundFont())) {}
+  ~Synth() {
+    // Or each channel would warn that its preset has gone.
+    for (int channel = 0; channel < fluid_synth_count_midi_channels(synth.get()); ++channel) {
+      fluid_synth_unset_program(synth.get(), channel);
+    }
+    fluid_synth_remove_sfont(synth.get(), SoundFont());
   }
 
   Sound Play(const Instrument& instrument, const Notes& notes, Take take) {
@@ -151,9 +175,7 @@ class Synth {
     fluid_synth_write_float(synth.get(), static_cast<int>(to - from), out, 0, 2, out, 1, 2);
   }
 
-  std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings{nullptr, delete_fluid_settings};
-  std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth{nullptr, delete_fluid_synth};
-  int font = FLUID_FAILED;
+  int font;
 };
 
 // The sound font's recordings differ by 10 dB and more from key to key, which would tear holes in a tune. Each key is
@@ -184,7 +206,7 @@ void EvenOut(Synth& synth, const Instrument& instrument, Notes& notes) {
 }  // namespace
 
 Sound Synthesise(const Instrument& instrument, Notes notes) {
-  thread_local Synth synth;
+  Synth synth;
   if (!instrument.IsDrum()) EvenOut(synth, instrument, notes);
   return synth.Play(instrument, notes, Take::Final);
 }
