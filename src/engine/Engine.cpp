@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/EventSystem.h"
+#include "platform/Memory.h"
 #include "platform/Platform.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ Engine::Engine(std::optional<int64_t> seed)
       assets(std::make_unique<Assets>(device.GetFolders().bundles, seed.has_value())),
       renderer(std::make_unique<Renderer>()),
       world(std::make_unique<World>()) {
+  platform::TuneAllocator();
   std::random_device entropy;
   Random::Global().Seed(seed ? *seed : static_cast<int64_t>(uint64_t{entropy()} << 32 | entropy()));
   if (!device.StartAudio(Audio::kSampleRate, [this](std::span<float> samples) { audio->Render(samples); })) {

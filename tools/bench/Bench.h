@@ -40,6 +40,10 @@ void Print(std::string_view name, double value);
 // A finished frame of one full-screen textured quad: what the graphics device costs at the least.
 double FloorMilliseconds(Rig& rig);
 
+// From the café, and from that list to the concert.
+void OpenReceivedList(Rig& rig);
+void OpenFirstInvitation(Rig& rig);
+
 void MeasureConcert();
 void MeasureFloor();
 void MeasureLaunch();

@@ -1,9 +1,9 @@
+#include "app/Game.h"
 #include "bench/Bench.h"
 #include "data/DataSet.h"
 #include "engine/render/Renderer.h"
 #include "game/cafe/CafeController.h"
-#include "scenes/Scenes.h"
-#include "scenes/stage/StageLayout.h"
+#include "support/SavedGame.h"
 
 namespace bench {
 namespace {
@@ -14,15 +14,14 @@ constexpr int kStagePlace = 31;
 constexpr int kFramesUntilConfettiFillsTheView = 13 * 60;
 constexpr int kMeasuredFrames = 300;
 
-// Five birds under every effect there is.
-std::shared_ptr<CafeData> BusiestConcert() {
-  auto cafe = std::make_shared<CafeData>();
-  cafe->bgID = kStagePlace;
-  cafe->isPlaying = true;
-  for (int seat = kFirstSeat; seat < CafeData::kSlotCount; ++seat) cafe->charaList[seat].ID = seat;
-  for (int effect = 0; effect < DataSet::GetEffectCount(); ++effect) cafe->effectList.push_back({.ID = effect});
-  CafeController::SetGoodsCharaPosData(*cafe);
-  return cafe;
+// A received invitation to five birds under every effect there is.
+void WriteBusiestConcert() {
+  fixture::SavedGame save;
+  CafeData cafe = *CafeData::CreateCafeDataFromBytes(save.SeatBand().Invitation(kStagePlace));
+  cafe.effectList.clear();
+  for (int effect = 0; effect < DataSet::GetEffectCount(); ++effect) cafe.effectList.push_back({.ID = effect});
+  save.invitations.AddURLData(PhotoInvitationManager::InvitationTypePresent, CafeData::CreateBytesFromCafeData(cafe));
+  save.Write();
 }
 
 }  // namespace
@@ -30,15 +29,16 @@ std::shared_ptr<CafeData> BusiestConcert() {
 void MeasureConcert() {
   Rig rig;
   World& world = rig.runner.GetWorld();
-  {
-    BuildScope scope;
-    BuildManagers(world.Top());
-    BuildStage(world.Top());
+  WriteBusiestConcert();
+  StartGame(rig.runner);
+  rig.Play("include steps/title.play");
+  OpenReceivedList(rig);
+  OpenFirstInvitation(rig);
+  rig.player.WaitForText("Start a session");
+  rig.player.Step(kFramesUntilConfettiFillsTheView);
+  if (std::ssize(CafeController::Instance()->GetNowCafeData()->effectList) != DataSet::GetEffectCount()) {
+    throw std::runtime_error("the concert does not show every effect");
   }
-  CafeController& cafe = *CafeController::Instance();
-  cafe.SetNextCafeData(BusiestConcert());
-  while (!cafe.CafeObjectUpdateProc(false, false)) rig.runner.Step();
-  for (int frame = 0; frame < kFramesUntilConfettiFillsTheView; ++frame) rig.runner.Step();
 
   // Frame and floor take turns, so that other work on the machine weighs on both alike.
   constexpr PixelSize kSize{Screen::kWidth, Screen::kHeight};

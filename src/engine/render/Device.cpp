@@ -174,7 +174,7 @@ void Device::Clear(const Surface& surface, const Color& color) {
 
 void Device::Draw(const Batch& batch, const Surface& surface, const Pass& pass) {
   if (batch.Runs().empty()) return;
-  // Uploading a texture may itself draw (its mip levels), which a software device pays for by finishing what it has.
+  // A software device pays for an upload between two runs by finishing what it has.
   for (const Batch::Run& run : batch.Runs()) {
     if (run.texture) textures.Bind(*run.texture);
   }

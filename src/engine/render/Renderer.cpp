@@ -50,6 +50,42 @@ Rect SeenArea(const Camera& camera) {
   return Rect::Between(centre - half, centre + half);
 }
 
+// The running drawables of both spaces, in drawing order.
+struct Drawables {
+  void List(World& world) {
+    inWorld.clear();
+    onScreen.clear();
+    VisitDrawables(world.Top(), [&](Drawable& drawable) {
+      const bool isInWorld = drawable.space == Space::World;
+      const float z = isInWorld ? drawable.GetNode().WorldPosition().z : 0.f;
+      if (!std::isfinite(z)) return;
+      auto& list = isInWorld ? inWorld : onScreen;
+      list.push_back({&drawable, drawable.sortOrder, -z, list.size()});
+    });
+    std::sort(inWorld.begin(), inWorld.end());
+    std::sort(onScreen.begin(), onScreen.end());
+  }
+
+  void Collect(const Camera& camera, Batch& batch) const {
+    const Mat4 toView = camera.WorldToCamera();
+    batch.Clear(SeenArea(camera));
+    for (const auto& entry : inWorld) {
+      const Node& node = entry.component->GetNode();
+      if (!(camera.cullingMask & MaskOf(node.Layer()))) continue;
+      const float distance = (toView * Vec4(node.WorldPosition(), 1.f)).z;
+      if (distance >= camera.nearPlane && distance <= camera.farPlane) entry.component->Draw(batch);
+    }
+  }
+
+  std::vector<Ranked<Drawable>> inWorld, onScreen;
+};
+
+TextureNeeds NeedsOfTarget(const Camera& camera, const Batch& batch) {
+  TextureNeeds needs;
+  needs.AddAtScale(batch, camera.ViewPixels().y / camera.ViewSize().y);
+  return needs;
+}
+
 const RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, PixelSize size) {
   if (!target || PixelSize{target->Width(), target->Height()} != size) {
     target = std::make_unique<RenderTarget>(size.width, size.height);
@@ -68,27 +104,19 @@ class Renderer::Impl {
     for (const auto& entry : cameras) {
       Camera& camera = *entry.component;
       if (!camera.IsRunning() || !camera.target || camera.suspended) continue;
-      if (!std::exchange(listed, true)) ListDrawables(world);
-      DrawCamera(camera, Surface::Of(*camera.target));
+      if (!std::exchange(listed, true)) drawables.List(world);
+      drawables.Collect(camera, targetBatch);
+      GetDevice().Textures().Provide(NeedsOfTarget(camera, targetBatch), /*forScreen=*/false);
+      DrawCamera(camera, targetBatch, Surface::Of(*camera.target));
       if (camera.onRendered) camera.onRendered();
     }
   }
 
   void DrawScreen(World& world, const Surface& surface) {
-    ListCameras();
-    ListDrawables(world);
-    bool cleared = false;
-    for (const auto& entry : cameras) {
-      const Camera& camera = *entry.component;
-      if (camera.target || camera.suspended) continue;
-      if (!std::exchange(cleared, true) && !camera.background) GetDevice().Clear(surface, kBlack);
-      DrawCamera(camera, surface);
-    }
-    if (!cleared) GetDevice().Clear(surface, kBlack);
-
-    batch.Clear(kScreenRect);
-    for (const auto& entry : screenDrawables) entry.component->Draw(batch);
-    GetDevice().Draw(batch, surface, {.view = kScreenRect});
+    CollectScreen(world);
+    if (cameras.empty() || !cameras.front().component->background) GetDevice().Clear(surface, kBlack);
+    for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i].component, cameraBatches[i], surface);
+    GetDevice().Draw(screenBatch, surface, {.view = kScreenRect});
   }
 
   void DrawFloor(PixelSize size) {
@@ -116,37 +144,32 @@ class Renderer::Impl {
     std::sort(cameras.begin(), cameras.end());
   }
 
-  void ListDrawables(World& world) {
-    worldDrawables.clear();
-    screenDrawables.clear();
-    VisitDrawables(world.Top(), [&](Drawable& drawable) {
-      const bool inWorld = drawable.space == Space::World;
-      const float z = inWorld ? drawable.GetNode().WorldPosition().z : 0.f;
-      if (!std::isfinite(z)) return;
-      auto& list = inWorld ? worldDrawables : screenDrawables;
-      list.push_back({&drawable, drawable.sortOrder, -z, list.size()});
-    });
-    std::sort(worldDrawables.begin(), worldDrawables.end());
-    std::sort(screenDrawables.begin(), screenDrawables.end());
+  // Leaves the screen's cameras, their batches and the screen's own, with all their textures in graphics memory.
+  void CollectScreen(World& world) {
+    ListCameras();
+    std::erase_if(cameras, [](const auto& entry) { return entry.component->target || entry.component->suspended; });
+    drawables.List(world);
+    TextureNeeds needs;
+    cameraBatches.resize(cameras.size());
+    for (size_t i = 0; i < cameras.size(); ++i) {
+      drawables.Collect(*cameras[i].component, cameraBatches[i]);
+      needs.AddInFull(cameraBatches[i]);
+    }
+    screenBatch.Clear(kScreenRect);
+    for (const auto& entry : drawables.onScreen) entry.component->Draw(screenBatch);
+    needs.AddInFull(screenBatch);
+    GetDevice().Textures().Provide(needs, /*forScreen=*/true);
   }
 
-  void DrawCamera(const Camera& camera, const Surface& surface) {
+  void DrawCamera(const Camera& camera, const Batch& batch, const Surface& surface) {
     const Vec2 size = camera.ViewSize();
     const Pass pass{.view = Rect::Between(-size / 2.f, size / 2.f), .toView = camera.WorldToCamera()};
-    batch.Clear(SeenArea(camera));
-    for (const auto& entry : worldDrawables) {
-      const Node& node = entry.component->GetNode();
-      if (!(camera.cullingMask & MaskOf(node.Layer()))) continue;
-      const float distance = (pass.toView * Vec4(node.WorldPosition(), 1.f)).z;
-      if (distance >= camera.nearPlane && distance <= camera.farPlane) entry.component->Draw(batch);
-    }
-
     const bool wantsDepth = ListEffects(camera);
     if (effects.empty()) {
       if (camera.background) GetDevice().Clear(surface, *camera.background);
       GetDevice().Draw(batch, surface, pass);
     } else {
-      DrawThroughEffects(camera, surface, pass, wantsDepth);
+      DrawThroughEffects(camera, batch, surface, pass, wantsDepth);
     }
     if (camera.overlay) Stretch(*camera.overlay, surface);
   }
@@ -165,7 +188,8 @@ class Renderer::Impl {
     return wantsDepth;
   }
 
-  void DrawThroughEffects(const Camera& camera, const Surface& surface, Pass pass, bool wantsDepth) {
+  void DrawThroughEffects(const Camera& camera, const Batch& batch, const Surface& surface, Pass pass,
+                          bool wantsDepth) {
     const PixelSize size{surface.viewport.width, surface.viewport.height};
     const auto drawInto = [&](const RenderTarget& target, const Color& background) {
       GetDevice().Clear(Surface::Of(target), background);
@@ -186,15 +210,16 @@ class Renderer::Impl {
 
   void Stretch(const Texture& texture, const Surface& surface, const Material* material = nullptr, Pass pass = {}) {
     pass.view = kWholeTexture;
-    batch.Clear();
-    batch.AddQuad(kWholeTexture, kWholeTexture, {.texture = &texture, .material = material});
-    GetDevice().Draw(batch, surface, pass);
+    quadBatch.Clear();
+    quadBatch.AddQuad(kWholeTexture, kWholeTexture, {.texture = &texture, .material = material});
+    GetDevice().Draw(quadBatch, surface, pass);
   }
 
   std::unique_ptr<Device> device;
-  Batch batch;
+  Batch screenBatch, targetBatch, quadBatch;
+  std::vector<Batch> cameraBatches;
   std::vector<Ranked<Camera>> cameras;
-  std::vector<Ranked<Drawable>> worldDrawables, screenDrawables;
+  Drawables drawables;
   std::vector<const Material*> effects;
   std::unique_ptr<RenderTarget> offscreen, effectSource, effectResult, sceneDepth;
   std::shared_ptr<Texture> floor;
@@ -204,6 +229,14 @@ Renderer::Renderer() : impl(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Step(World& world) { impl->Step(world); }
+
+std::shared_ptr<const TextureLoad> Renderer::Preload(World& world, const Camera& camera) {
+  Drawables drawables;
+  drawables.List(world);
+  Batch batch;
+  drawables.Collect(camera, batch);
+  return TextureLoad::InBackground(NeedsOfTarget(camera, batch));
+}
 
 void Renderer::DrawScreen(World& world, PixelSize window, PixelRect viewport) {
   const PixelRect whole{0, 0, window.width, window.height};

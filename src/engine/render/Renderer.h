@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Camera;
+class TextureLoad;
 class World;
 
 class Renderer {
@@ -20,6 +22,10 @@ class Renderer {
   // Once in every step, drawn or not, after layout and destruction: runs the cameras that have a target (photos) and
   // ages the textures.
   void Step(World& world);
+
+  // Starts to decode, in the background, what a camera with a target would lack if it drew now. Keep the result until
+  // the camera has drawn.
+  static std::shared_ptr<const TextureLoad> Preload(World& world, const Camera& camera);
 
   // Draws into the window's framebuffer. `viewport` is the letterboxed screen, in window pixels from the bottom left;
   // the rest of the window is filled with the bar colour.

@@ -2,29 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/PictureTexture.h"
 #include "engine/render/TextureStore.h"
 
 namespace engine {
 namespace {
-
-// A texture whose picture can be produced again at any time.
-class PictureTexture : public Texture {
- protected:
-  using Texture::Texture;
-
-  Traits Upload() const override {
-    Pixels pixels = ReadPixels();
-    pixels.FlipRows();
-    bool opaque = true;
-    for (Color32& c : pixels.colors) {
-      if (c.a == 255) continue;
-      opaque = false;
-      c = {MultiplyBytes(c.r, c.a), MultiplyBytes(c.g, c.a), MultiplyBytes(c.b, c.a), c.a};
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.colors.data());
-    return {.opaque = opaque, .mipmapped = filter == Filter::Smooth};
-  }
-};
 
 class PngTexture final : public PictureTexture {
  public:
@@ -35,6 +17,7 @@ class PngTexture final : public PictureTexture {
     auto pixels = DecodePng(png);
     return pixels ? std::move(*pixels) : Pixels(Width(), Height());
   }
+  MipChain Decode(MipRange range) const override { return MipChain::OfPng(png, {Width(), Height()}, range); }
 
  private:
   std::span<const uint8_t> png;
@@ -46,6 +29,7 @@ class PixelTexture final : public PictureTexture {
   explicit PixelTexture(Pixels pixels) : PictureTexture({pixels.width, pixels.height}), pixels(std::move(pixels)) {}
 
   Pixels ReadPixels() const override { return pixels; }
+  MipChain Decode(MipRange range) const override { return MipChain::Of(pixels, range); }
 
  private:
   Pixels pixels;

@@ -4,18 +4,71 @@
 
 #include <algorithm>
 
+#include "platform/Memory.h"
+
 namespace engine {
 namespace {
 
-// Deeper levels would mix neighbouring pictures of an atlas.
-constexpr int kDeepestMipLevel = 3;
 // What was drawn this recently is on screen, and stays whatever the budget says.
 constexpr uint64_t kOnScreenSteps = 30;
+// More than any picture but a place's background.
+constexpr size_t kHugeBytes = size_t{16} << 20;
+
+size_t MissingBytes(const TextureNeeds::Need& need) {
+  const PictureTexture& texture = *need.texture;
+  if (texture.Holds(need.level)) return 0;
+  return MipChain::BytesOf({texture.Width(), texture.Height()}, texture.LevelsFrom(need.level));
+}
 
 }  // namespace
 
 TextureStore::~TextureStore() {
   while (!resident.empty()) Evict(*resident.back());
+}
+
+template <class Predicate>
+const Texture* TextureStore::Stalest(const Predicate& spares) const {
+  const Texture* stalest = nullptr;
+  for (const Texture* texture : resident) {
+    if (texture->traits.pinned || (stalest && texture->lastUsedStep >= stalest->lastUsedStep)) continue;
+    if (!spares(*texture)) stalest = texture;
+  }
+  return stalest;
+}
+
+void TextureStore::Provide(const TextureNeeds& needs, bool forScreen) {
+  if (forScreen) {
+    onScreen.clear();
+    for (const auto& need : needs.All()) onScreen.push_back(need.texture);
+  }
+  if (std::ranges::all_of(needs.All(), [](const auto& need) { return need.texture->Holds(need.level); })) return;
+  MakeRoom(needs);
+  // A picture is in memory twice while it is uploaded, so a huge one goes before the others are decoded.
+  for (const auto& need : needs.All()) {
+    if (MissingBytes(need) < kHugeBytes) continue;
+    platform::ReturnFreeMemory();
+    Bind(*need.texture);
+  }
+  TextureLoad load(needs);
+  load.Run();
+  for (const auto& need : needs.All()) Bind(*need.texture);
+}
+
+void TextureStore::MakeRoom(const TextureNeeds& needs) {
+  size_t incoming = 0;
+  for (const auto& need : needs.All()) {
+    const size_t missing = MissingBytes(need);
+    if (missing > 0 && need.texture->store) need.texture->store->Evict(*need.texture);  // it is too coarse
+    incoming += missing;
+  }
+  const auto isInUse = [&](const Texture& texture) {
+    return needs.Contains(texture) || std::ranges::count(onScreen, &texture) > 0;
+  };
+  while (evictableBytes + incoming > kBudgetBytes) {
+    const Texture* stalest = Stalest(isInUse);
+    if (!stalest) return;
+    Evict(*stalest);
+  }
 }
 
 TextureStore::Binding TextureStore::Bind(const Texture& texture) {
@@ -37,12 +90,8 @@ void TextureStore::Admit(const Texture& texture) {
   texture.traits = texture.Upload();
 
   const GLint magnify = texture.filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
-  GLint minify = magnify;
-  if (texture.traits.mipmapped) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kDeepestMipLevel);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    minify = GL_LINEAR_MIPMAP_NEAREST;  // half the cost of blending two levels on a software device
-  }
+  // The nearest level takes half the time of blending two on a software device.
+  const GLint minify = texture.traits.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -63,10 +112,7 @@ void TextureStore::Evict(const Texture& texture) {
 void TextureStore::Age() {
   ++step;
   while (true) {
-    const Texture* stalest = nullptr;
-    for (const Texture* texture : resident) {
-      if (!texture->traits.pinned && (!stalest || texture->lastUsedStep < stalest->lastUsedStep)) stalest = texture;
-    }
+    const Texture* stalest = Stalest([](const Texture&) { return false; });
     const uint64_t allowedSteps = evictableBytes > kBudgetBytes ? kOnScreenSteps : kIdleSteps;
     if (!stalest || step - stalest->lastUsedStep <= allowedSteps) return;
     Evict(*stalest);
@@ -74,9 +120,8 @@ void TextureStore::Age() {
 }
 
 size_t TextureStore::BytesOf(const Texture& texture) {
-  if (texture.traits.pinned) return 0;
-  const size_t bytes = sizeof(Color32) * texture.Width() * texture.Height();
-  return texture.traits.mipmapped ? bytes * 4 / 3 : bytes;
+  const auto* picture = dynamic_cast<const PictureTexture*>(&texture);
+  return picture ? picture->ResidentBytes() : 0;
 }
 
 Framebuffer::Framebuffer(unsigned textureName) {

@@ -1,12 +1,12 @@
 // The textures that are in graphics memory. A texture enters when it is first
-// bound and leaves when it is destroyed, has not been drawn for a while, or is
+// needed and leaves when it is destroyed, has not been drawn for a while, or is
 // the stalest while the store is over its budget.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/Texture.h"
+#include "engine/render/TextureNeeds.h"
 
 namespace engine {
 
@@ -26,6 +26,9 @@ class TextureStore {
   TextureStore& operator=(const TextureStore&) = delete;
   ~TextureStore();
 
+  // Brings in what a drawing is about to use, after making room. What the screen showed last stays for a drawing
+  // that is not the screen's.
+  void Provide(const TextureNeeds& needs, bool forScreen);
   // Binds the texture to the active unit, uploading it if need be.
   Binding Bind(const Texture& texture);
   void Evict(const Texture& texture);
@@ -34,9 +37,14 @@ class TextureStore {
 
  private:
   void Admit(const Texture& texture);
+  void MakeRoom(const TextureNeeds& needs);
+  // Null when there is none but those that `spares` is true of.
+  template <class Predicate>
+  const Texture* Stalest(const Predicate& spares) const;
   static size_t BytesOf(const Texture& texture);
 
   std::vector<const Texture*> resident;
+  std::vector<const Texture*> onScreen;
   size_t evictableBytes = 0;
   uint64_t step = 0;
 };

@@ -26,11 +26,12 @@ void CameraCaptureSupport::StartScreenCapture(std::function<void()> onCaptured, 
 
 void CameraCaptureSupport::OnPostRender() {
   if (!now_screen_capture_process) return;
-  const Pixels drawn = camSSTarget->target->ReadPixels();
+  Pixels drawn = camSSTarget->target->ReadPixels();
   const auto [width, height] = PictureSize();
   const int bottom = (drawn.height - height) / 2;
-  tex2dCameraCaptureTexture =
-      Texture::FromPixels(drawn.Cropped({(drawn.width - width) / 2, drawn.height - bottom - height, width, height}));
+  const PixelRect area{(drawn.width - width) / 2, drawn.height - bottom - height, width, height};
+  const bool isWhole = area == PixelRect{0, 0, drawn.width, drawn.height};
+  tex2dCameraCaptureTexture = Texture::FromPixels(isWhole ? std::move(drawn) : drawn.Cropped(area));
   SetArmed(false);
   CameraDisable();
   if (const auto handler = ResultHandler) handler();  // a copy, since it may arm the next capture

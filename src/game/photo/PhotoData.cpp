@@ -1,5 +1,7 @@
 #include "game/photo/PhotoData.h"
 
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureNeeds.h"
 #include "framework/camera/CameraCaptureSupport.h"
 #include "framework/system/QbLib_System.h"
 #include "game/cafe/CafeController.h"
@@ -31,6 +33,10 @@ Routine PhotoData::Render(std::shared_ptr<PhotoData> photo, Handle<CameraCapture
   // The cache outlives the stage. When the stage goes, the photo waits for another turn.
   while (capture && photo->updateCafeRoutine.Step()) co_await NextFrame();
   co_await NextFrame();
+  // Decoding a place and a dozen atlases would hold up the screen for many frames.
+  std::shared_ptr<const TextureLoad> pictures;
+  if (capture) pictures = Renderer::Preload(World::Current(), *capture->camMaskTarget);
+  while (capture && !pictures->IsDone()) co_await NextFrame();
   if (capture) {
     capture->StartScreenCapture(nullptr, setting.photoType == PhotoSetting::kPortrait,
                                 setting.photoType == PhotoSetting::kWholeCafe);

@@ -44,7 +44,7 @@ class CanvasConcertBase : public CanvasBase {
   void PaidShareProc();
   static bool CanAfford(int rainbowFeathers);
 
-  PendingPhoto sharePhoto;
+  PendingPhoto sharePhoto{PendingPhoto::Use::Sharing};
 
  private:
   struct Offer {

@@ -158,7 +158,8 @@ class CanvasSyoutai : public CanvasConcertBase {
   void SubButaiListProc();
   void SubButaiSelectWaitProc() { PaidShareProc(); }
 
-  PendingPhoto preview;
+  PendingPhoto preview{PendingPhoto::Use::Showing};
+  std::vector<bool> rowHasPreview;  // or gets it within a few frames
   int previewRow = kNoRow;
   int reshareRow = kNoRow;
 };

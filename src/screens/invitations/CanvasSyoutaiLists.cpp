@@ -1,4 +1,5 @@
 // The lists of made and of received invitations, and the way into a concert.
+#include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 #include "framework/assets/Add_PortingDev_Asset.h"
 #include "game/cafe/CafeController.h"
@@ -19,20 +20,30 @@ constexpr int kPreviewPixels = 320;  // a full list of full-size photos would ta
 
 PhotoInvitationManager& Invitations() { return *PhotoInvitationManager::Instance(); }
 
-// It goes by way of half the size, so that thin lines do not break up.
+// It goes by way of half the size, so that thin lines do not break up. As a PNG it takes a quarter of the memory.
 std::shared_ptr<Texture> Shrunk(const Texture& photo) {
   const Pixels half = photo.ReadPixels().Resized(photo.Width() / 2, photo.Height() / 2);
-  return Texture::FromPixels(half.Resized(kPreviewPixels, kPreviewPixels));
+  return Texture::FromPng(EncodePng(half.Resized(kPreviewPixels, kPreviewPixels)));
+}
+
+void ShowShrunkLater(Image& image, std::shared_ptr<Texture> photo) {
+  const auto small = std::make_shared<std::shared_ptr<Texture>>();
+  const auto show = [&image, small] {
+    image.SetTexture(*small);
+    image.GetNode().SetActive(true);
+  };
+  Assets::Current().RunInBackground([small, photo] { *small = Shrunk(*photo); }, image.Guard(show));
 }
 
 // Rows in view come first, then those within half a view of it. The others wait until the list is scrolled to them.
-int NextRowToPreview(const ScrollRectPlus& list) {
+int NextRowToPreview(const ScrollRectPlus& list, const std::vector<bool>& hasPreview) {
   const Node& view = list.GetNode();
   for (const float reach : {view.Size().y / 2, view.Size().y}) {
     for (int number = 0; number < list.GetContentsCount(); ++number) {
+      if (hasPreview[number]) continue;
       const Node& row = *list.GetContentsList(number);
       const float distance = std::abs(view.ToLocal(row.WorldPosition()).y) - row.Size().y / 2;
-      if (row.IsActive() && distance < reach && !row.At("Image").IsActive()) return number;
+      if (row.IsActive() && distance < reach) return number;
     }
   }
   return kNoRow;
@@ -77,6 +88,7 @@ void CanvasSyoutai::SyoutaiList(ScrollRectPlus& scrollList, int type) {
   for (int entry = Invitations().GetInvitationPack(type).GetDataCount() - 1; entry >= 0; --entry) {
     AddInvitationRow(scrollList, type, entry);
   }
+  rowHasPreview.assign(scrollList.GetContentsCount(), false);
   RefreshEmptyText(ViewOf(type));
 }
 
@@ -114,7 +126,7 @@ void CanvasSyoutai::ShowEmptyText(Label& text) {
 // One row at a time, and its full-size photo leaves the cache before the next is asked for.
 void CanvasSyoutai::PreviewProc(const ScrollRectPlus& scrollList) {
   if (!preview.IsPending()) {
-    previewRow = NextRowToPreview(scrollList);
+    previewRow = NextRowToPreview(scrollList, rowHasPreview);
     if (previewRow == kNoRow) return;
     preview.Request(scrollListSyoutaiPhotoDataList[previewRow]);
   }
@@ -122,9 +134,8 @@ void CanvasSyoutai::PreviewProc(const ScrollRectPlus& scrollList) {
   if (preview.Step(photo) == PendingPhoto::Status::Waiting) return;
 
   if (photo && photo->GetTexture2D(0)) {
-    auto& image = scrollList.GetContentsList(previewRow)->At<Image>("Image");
-    image.SetTexture(Shrunk(*photo->GetTexture2D(0)));
-    image.GetNode().SetActive(true);
+    rowHasPreview[previewRow] = true;
+    ShowShrunkLater(scrollList.GetContentsList(previewRow)->At<Image>("Image"), photo->GetTexture2D(0));
   }
   ReleasePhotos();
 }

@@ -1,6 +1,7 @@
 // The flow through which an invitation is confirmed, stored, paid for and shared.
 #include "engine/render/Texture.h"
 #include "framework/local/LinkCodec.h"
+#include "framework/share/PictureEncoding.h"
 #include "game/cafe/CafeController.h"
 #include "game/photo/PhotoInvitationManager.h"
 #include "screens/base/Shorthands.h"
@@ -30,7 +31,7 @@ class CanvasSyoutai::ShareFlow : public std::enable_shared_from_this<ShareFlow> 
     screen.scCCon->SetSuspendResumeSkip(true);
 
     const auto& texture = request.photo.texture;
-    const auto written = Sharing::WriteTemporaryPicture(texture ? EncodePng(texture->ReadPixels()) : Bytes{});
+    const auto written = Sharing::WriteTemporaryPicture(texture ? PngOf(*texture) : Bytes{});
     if (!written) return screen.Dialog().SetMessagePanelSavePhotoSaveErrorMes(Step(&ShareFlow::End));
     imagePath = *written;
 

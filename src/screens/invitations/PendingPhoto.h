@@ -3,6 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include "engine/scene/Routine.h"
 
 namespace Qb::Kivo {
 
@@ -12,6 +15,11 @@ class PhotoData;
 class PendingPhoto {
  public:
   enum class Status { Idle, Waiting, Ready, GivenUp };
+
+  // A photo for sharing is ready only once it has been encoded as well.
+  enum class Use { Showing, Sharing };
+
+  explicit PendingPhoto(Use use) : use(use) {}
 
   // Each replaces the request before it. Shoot takes the whole café as it stands now.
   void Shoot(const CameraCaptureSupport& rig);
@@ -25,7 +33,9 @@ class PendingPhoto {
  private:
   auto Expect();
 
+  Use use;
   std::shared_ptr<std::shared_ptr<PhotoData>> arrival;
+  std::optional<engine::Routine> encoding;
   int frames = 0;
 };
 

@@ -1,4 +1,5 @@
 // What follows the shutter: keeping the picture in an album or the gallery, and sharing it.
+#include "framework/share/PictureEncoding.h"
 #include "framework/share/Sharing.h"
 #include "framework/system/QbLib_System.h"
 #include "game/photo/PhotoAlbumManager.h"
@@ -19,7 +20,7 @@ class CanvasMain::PhotoSaveFlow : public std::enable_shared_from_this<PhotoSaveF
         photo(std::move(photo)),
         endAction(std::move(endAction)),
         sprite(Sprite::Of(texture, {0, 0})),
-        png(EncodePng(texture->ReadPixels())),
+        png(PngOf(*texture)),
         sharedFile(Sharing::WriteTemporaryPicture(png)),
         timeStamp(QbLib_System::ConvertToDateAndTimeString(QbLib_System::currentTimeMillisLocalMachineToLocalTime(),
                                                            "yyyyMMdd_HHmmss", true)),

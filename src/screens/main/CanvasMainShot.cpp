@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/widgets/Image.h"
+#include "framework/share/PictureEncoding.h"
 #include "game/cafe/CafeController.h"
 #include "game/photo/PhotoManager.h"
 #include "screens/base/Shorthands.h"
@@ -217,7 +218,9 @@ Routine CanvasMain::CreateCafeAllPNG() {
   ccsCafeAllCapture->StartScreenCapture({}, false, true);
   while (ccsCafeAllCapture->isNowCapture()) co_await NextFrame();
   ccsCafeAllCapture->CameraDisable();
-  OfferToSave(ccsCafeAllCapture->GetAndRemoveCaptureTexture(true), nullptr, photoFreeAlbumIndex);
+  const auto picture = ccsCafeAllCapture->GetAndRemoveCaptureTexture(true);
+  co_await EncodeAhead(picture);
+  OfferToSave(picture, nullptr, photoFreeAlbumIndex);
 }
 
 Routine CanvasMain::CreateCafeOnePNG() {
@@ -227,7 +230,9 @@ Routine CanvasMain::CreateCafeOnePNG() {
   photoManager->Shot([taken](const std::shared_ptr<PhotoData>& photo) { *taken = photo; }, *ccsCafeOneCapture,
                      stage.GetPhotoDataAnimationDataList(), stage.GetNowCafeData()->bgID, isCamaraFlameTate, false);
   while (photoManager->UpdatePhoto()) co_await NextFrame();
-  OfferToSave(*taken ? (*taken)->GetTexture2D(0) : nullptr, *taken, m_cameraAlbumIndex);
+  const auto picture = *taken ? (*taken)->GetTexture2D(0) : nullptr;
+  co_await EncodeAhead(picture);
+  OfferToSave(picture, *taken, m_cameraAlbumIndex);
 }
 
 void CanvasMain::OfferToSave(std::shared_ptr<Texture> picture, std::shared_ptr<PhotoData> photo, int albumIndex) {

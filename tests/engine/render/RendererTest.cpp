@@ -101,6 +101,47 @@ TEST_F(RendererTest, TexturesAreResidentOnlyWhileInUse) {
   EXPECT_EQ(Seen({0, 0}), kRed);
 }
 
+TEST_F(RendererTest, APhotoTakesOnlyTheDetailItNeedsAndLooksTheSame) {
+  Pixels stripes(200, 100, kRed);
+  for (size_t i = 0; i < stripes.colors.size(); i += 2) stripes.colors[i] = kBlue;
+  const auto texture = std::static_pointer_cast<PictureTexture>(Texture::FromPng(EncodePng(stripes)));
+  AddPatch(top, kRed, {0, 0, 0}).sprite = Sprite::Of(texture);
+  Camera& rig = top.AddChild("Rig").Add<Camera>();
+  rig.target = std::make_shared<RenderTarget>(100, 100);
+  rig.orthographicSize = 1;
+  Step();
+  const Pixels photo = rig.target->ReadPixels();
+  EXPECT_THAT(photo.At(50, 50), IsColor(Color32{128, 0, 128}));
+  EXPECT_TRUE(texture->Holds(1) && !texture->Holds(0));
+
+  const Pixels screen = renderer.Screenshot(world);
+  EXPECT_THAT(screen.At(540, 960), IsColor(kBlue));
+  EXPECT_THAT(screen.At(541, 960), IsColor(kRed));
+  Step();
+  EXPECT_TRUE(rig.target->ReadPixels() == photo);
+}
+
+TEST_F(RendererTest, MakesRoomBeforeANewPictureButKeepsWhatTheScreenShows) {
+  constexpr PixelSize kOverHalfTheBudget{4096, TextureStore::kBudgetBytes / sizeof(Color32) / 4096 / 2};
+  auto& first = AddPatch(top, kRed, {0, 0, 0}, kOverHalfTheBudget);
+  auto& second = AddPatch(top, kGreen, {0, 0, 1}, kOverHalfTheBudget);
+  second.GetNode().SetLayer(3);
+  camera.cullingMask = ~MaskOf(3);
+  Shot();
+  Camera& rig = top.AddChild("Rig").Add<Camera>();
+  rig.target = std::make_shared<RenderTarget>(100, 100);
+  rig.orthographicSize = 0.5f;
+  rig.cullingMask = MaskOf(3);
+  Step();
+  EXPECT_TRUE(first.sprite.texture->IsResident() && second.sprite.texture->IsResident());
+
+  first.sprite = Sprite::Of(Texture::FromPixels({1, 1, kBlue}));
+  AddPatch(top, kRed, {0, 0, 0}, kOverHalfTheBudget);
+  AddPatch(top, kRed, {0, 0, 0}, {4096, 64});
+  Shot();
+  EXPECT_FALSE(second.sprite.texture->IsResident());
+}
+
 TEST_F(RendererTest, GradesByTableAndTakesTheOtherTableFarAway) {
   // The smallest table there is, and one that turns everything blue.
   Pixels swapRedAndGreen(4, 2);

@@ -1,0 +1,31 @@
+// A picture made ready for the graphics device: premultiplied, bottom row first, in
+// levels that are each half the size of the one before. Making one needs no graphics
+// context, so any thread can. Levels finer than a drawing needs can be left out.
+#pragma once
+
+#include "engine/render/Pixels.h"
+
+namespace engine {
+
+// Deeper levels would mix neighbouring pictures of an atlas.
+inline constexpr int kDeepestMipLevel = 3;
+
+// Level 0 is the picture's own size.
+struct MipRange {
+  int first = 0;
+  int last = 0;
+};
+
+struct MipChain {
+  static MipChain Of(const Pixels& picture, MipRange range);
+  // It goes row by row, so the levels that are left out never take up memory. A damaged file gives a clear picture.
+  static MipChain OfPng(std::span<const uint8_t> png, PixelSize size, MipRange range);
+
+  static size_t BytesOf(PixelSize size, MipRange range);
+
+  int firstLevel = 0;
+  std::vector<Pixels> levels;
+  bool opaque = true;
+};
+
+}  // namespace engine

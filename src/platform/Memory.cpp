@@ -1,0 +1,17 @@
+#include "platform/Memory.h"
+
+#include <malloc.h>
+
+namespace platform {
+
+void TuneAllocator() {
+  constexpr int kLargestKeptBlock = 12 << 20;
+  constexpr int kMostKeptAtTheEnd = 64 << 20;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
+  mallopt(M_TRIM_THRESHOLD, kMostKeptAtTheEnd);
+}
+
+void ReturnFreeMemory() { malloc_trim(0); }
+
+}  // namespace platform

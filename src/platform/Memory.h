@@ -1,0 +1,14 @@
+// How the process gets memory from the system and gives it back. Pictures and sounds
+// come and go in blocks of megabytes, on several threads; fresh pages are slow to
+// get, and freed ones that nothing uses again are wasted.
+#pragma once
+
+namespace platform {
+
+// Makes all threads share the freed blocks, and keeps those of a photo's size for the next one.
+void TuneAllocator();
+
+// Gives back what is free now. It takes some milliseconds.
+void ReturnFreeMemory();
+
+}  // namespace platform
