@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/RoundedSprite.h"
 #include "engine/widgets/Widgets.h"
 #include "framework/assets/Add_PortingDev_Asset.h"
@@ -47,7 +49,7 @@ Node& BuildLoadingCanvas(Node& parent) {
 void AddSettings(Node& managers) {
   auto fade = std::make_shared<FadeManagerObject>();
   fade->FadeCanvas = BuildFadeCanvas;
-  managers.Add<DataAssetLibrary>().Add(std::string(SettingsAssetList::kFolder) + "/FadeManagerObject", fade);
+  managers.Add<DataAssetLibrary>().Add(fmt::format("{}/FadeManagerObject", SettingsAssetList::kFolder), fade);
 
   Node& list = managers.AddChild("SettingsAssetList");
   list.tag = SettingsAssetList::kTag;
