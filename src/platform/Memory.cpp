@@ -5,7 +5,7 @@
 namespace platform {
 
 void TuneAllocator() {
-  constexpr int kLargestKeptBlock = 12 << 20;
+  constexpr int kLargestKeptBlock = 4300 << 10;  // just over a photo of the whole café
   constexpr int kMostKeptAtTheEnd = 64 << 20;
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);

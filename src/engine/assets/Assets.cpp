@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/assets/Workers.h"
+
 namespace engine {
 namespace {
 
@@ -18,7 +20,8 @@ std::vector<uint8_t> ReadWhole(const std::filesystem::path& file) {
 
 }  // namespace
 
-Assets::Assets(std::filesystem::path folder, bool lockstep) : folder(std::move(folder)), lockstep(lockstep) {
+Assets::Assets(std::filesystem::path folder, bool lockstep)
+    : folder(std::move(folder)), lockstep(lockstep), workers(std::make_unique<Workers>()) {
   current = this;
 }
 
@@ -49,7 +52,7 @@ Sprite Assets::InterfaceSprite(std::string_view name, Border border) {
 void Assets::RunInBackground(std::function<void()> work, std::function<void()> done) {
   // The task keeps the function, so whatever it captured is released on this thread.
   Task& task = tasks.emplace_back(Task{std::move(work), std::move(done)});
-  task.finished = std::async(std::launch::async, std::ref(task.work));
+  task.finished = workers->Run(std::ref(task.work));
 }
 
 void Assets::WaitForBackground() const {

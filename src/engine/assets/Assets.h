@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Workers;
+
 class Assets {
  public:
   // With `lockstep` all background work finishes by the next frame, however long that takes, so that a scripted run
@@ -48,7 +50,7 @@ class Assets {
   struct Task {
     std::function<void()> work;
     std::function<void()> done;
-    std::future<void> finished;  // last, so that it is waited for before the others go
+    std::future<void> finished;
   };
 
   static inline Assets* current = nullptr;
@@ -57,6 +59,7 @@ class Assets {
   bool lockstep;
   std::shared_ptr<Bundle> interface;
   std::list<Task> tasks;
+  std::unique_ptr<Workers> workers;  // last, so that they stop before the tasks go
 };
 
 }  // namespace engine

@@ -86,6 +86,20 @@ TextureNeeds NeedsOfTarget(const Camera& camera, const Batch& batch) {
   return needs;
 }
 
+// Whether an opaque picture fills the screen. A plain colour does not count: what is behind a cover is about to show,
+// and had better be loaded meanwhile.
+bool HidesTheWorld(const Batch& screen) {
+  return std::ranges::any_of(screen.Runs(), [&](const Batch::Run& run) {
+    if (!run.solid || run.material || run.clip || !run.texture || !TextureStore::IsOpaque(*run.texture)) return false;
+    if (run.count < kVerticesPerQuad) return false;
+    const auto quad = screen.Vertices().subspan(run.first, kVerticesPerQuad);
+    const Vec3 topLeft = quad[0].position, topRight = quad[1].position, bottomRight = quad[2].position;
+    const bool isUpright = topLeft.y == topRight.y && topRight.x == bottomRight.x;
+    return isUpright && topLeft.x <= 0 && topLeft.y >= kScreenSize.y && bottomRight.x >= kScreenSize.x &&
+           bottomRight.y <= 0;
+  });
+}
+
 const RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, PixelSize size) {
   if (!target || PixelSize{target->Width(), target->Height()} != size) {
     target = std::make_unique<RenderTarget>(size.width, size.height);
@@ -106,7 +120,7 @@ class Renderer::Impl {
       if (!camera.IsRunning() || !camera.target || camera.suspended) continue;
       if (!std::exchange(listed, true)) drawables.List(world);
       drawables.Collect(camera, targetBatch);
-      GetDevice().Textures().Provide(NeedsOfTarget(camera, targetBatch), /*forScreen=*/false);
+      GetDevice().Textures().ProvideForTarget(NeedsOfTarget(camera, targetBatch));
       DrawCamera(camera, targetBatch, Surface::Of(*camera.target));
       if (camera.onRendered) camera.onRendered();
     }
@@ -144,21 +158,24 @@ class Renderer::Impl {
     std::sort(cameras.begin(), cameras.end());
   }
 
-  // Leaves the screen's cameras, their batches and the screen's own, with all their textures in graphics memory.
+  // Leaves the cameras that show, their batches and the screen's own, with all their textures in graphics memory.
   void CollectScreen(World& world) {
     ListCameras();
     std::erase_if(cameras, [](const auto& entry) { return entry.component->target || entry.component->suspended; });
     drawables.List(world);
-    TextureNeeds needs;
+    screenBatch.Clear(kScreenRect);
+    for (const auto& entry : drawables.onScreen) entry.component->Draw(screenBatch);
+    const bool isWorldHidden = HidesTheWorld(screenBatch);
+
+    TextureNeeds shown, hidden;
+    shown.AddInFull(screenBatch);
     cameraBatches.resize(cameras.size());
     for (size_t i = 0; i < cameras.size(); ++i) {
       drawables.Collect(*cameras[i].component, cameraBatches[i]);
-      needs.AddInFull(cameraBatches[i]);
+      (isWorldHidden ? hidden : shown).AddInFull(cameraBatches[i]);
     }
-    screenBatch.Clear(kScreenRect);
-    for (const auto& entry : drawables.onScreen) entry.component->Draw(screenBatch);
-    needs.AddInFull(screenBatch);
-    GetDevice().Textures().Provide(needs, /*forScreen=*/true);
+    if (isWorldHidden) cameras.clear();
+    GetDevice().Textures().ProvideForScreen(shown, hidden);
   }
 
   void DrawCamera(const Camera& camera, const Batch& batch, const Surface& surface) {

@@ -22,12 +22,12 @@ class TextureNeeds {
   // For one that is made once, at so many pixels to a unit of the batch.
   void AddAtScale(const Batch& batch, float pixelsPerUnit);
 
+  void Add(const Texture* texture, int level);
+
   const std::vector<Need>& All() const { return needs; }
   bool Contains(const Texture& texture) const;
 
  private:
-  void Add(const Texture* texture, int level);
-
   std::vector<Need> needs;
 };
 

@@ -11,8 +11,8 @@ namespace {
 
 // What was drawn this recently is on screen, and stays whatever the budget says.
 constexpr uint64_t kOnScreenSteps = 30;
-// More than any picture but a place's background.
-constexpr size_t kHugeBytes = size_t{16} << 20;
+// About three atlases: more than a page of the menu brings in, and less than a place's background.
+constexpr size_t kLoadBytes = size_t{20} << 20;
 
 size_t MissingBytes(const TextureNeeds::Need& need) {
   const PictureTexture& texture = *need.texture;
@@ -36,25 +36,42 @@ const Texture* TextureStore::Stalest(const Predicate& spares) const {
   return stalest;
 }
 
-void TextureStore::Provide(const TextureNeeds& needs, bool forScreen) {
-  if (forScreen) {
-    onScreen.clear();
-    for (const auto& need : needs.All()) onScreen.push_back(need.texture);
-  }
-  if (std::ranges::all_of(needs.All(), [](const auto& need) { return need.texture->Holds(need.level); })) return;
-  MakeRoom(needs);
-  // A picture is in memory twice while it is uploaded, so a huge one goes before the others are decoded.
-  for (const auto& need : needs.All()) {
-    if (MissingBytes(need) < kHugeBytes) continue;
-    platform::ReturnFreeMemory();
-    Bind(*need.texture);
-  }
-  TextureLoad load(needs);
-  load.Run();
-  for (const auto& need : needs.All()) Bind(*need.texture);
+void TextureStore::ProvideForScreen(const TextureNeeds& shown, const TextureNeeds& hidden) {
+  onScreen.clear();
+  for (const auto& need : shown.All()) onScreen.push_back(need.texture);
+  for (const auto& need : hidden.All()) need.texture->lastUsedStep = step;
+  const size_t incoming = MakeRoom(shown, hidden, kBudgetBytes);
+  if (incoming == 0) return;
+
+  // So much means another scene, which comes behind a cover.
+  const bool isNewScene = incoming > kLoadBytes;
+  if (isNewScene) platform::ReturnFreeMemory();
+  Load(shown);
+  if (isNewScene) platform::ReturnFreeMemory();
 }
 
-void TextureStore::MakeRoom(const TextureNeeds& needs) {
+void TextureStore::ProvideForTarget(const TextureNeeds& needs) {
+  // What was decoded ahead is in main memory all at once, and needs its room too.
+  if (MakeRoom(needs, {}, kBudgetBytes - kLoadBytes) > 0) Load(needs);
+}
+
+// A picture is in memory twice until it has been uploaded, so they go a few at a time, the largest first.
+void TextureStore::Load(const TextureNeeds& needs) {
+  std::vector<TextureNeeds::Need> missing = needs.All();
+  std::erase_if(missing, [](const auto& need) { return MissingBytes(need) == 0; });
+  std::ranges::sort(missing, std::greater(), MissingBytes);
+  for (auto next = missing.begin(); next != missing.end();) {
+    TextureNeeds few;
+    for (size_t bytes = 0; next != missing.end() && bytes < kLoadBytes; bytes += MissingBytes(*next++)) {
+      few.Add(next->texture, next->level);
+    }
+    TextureLoad load(few);
+    load.Run();
+    for (const auto& need : few.All()) Bind(*need.texture);
+  }
+}
+
+size_t TextureStore::MakeRoom(const TextureNeeds& needs, const TextureNeeds& alsoKept, size_t budget) {
   size_t incoming = 0;
   for (const auto& need : needs.All()) {
     const size_t missing = MissingBytes(need);
@@ -62,13 +79,14 @@ void TextureStore::MakeRoom(const TextureNeeds& needs) {
     incoming += missing;
   }
   const auto isInUse = [&](const Texture& texture) {
-    return needs.Contains(texture) || std::ranges::count(onScreen, &texture) > 0;
+    return needs.Contains(texture) || alsoKept.Contains(texture) || std::ranges::count(onScreen, &texture) > 0;
   };
-  while (evictableBytes + incoming > kBudgetBytes) {
+  while (incoming > 0 && evictableBytes + incoming > budget) {
     const Texture* stalest = Stalest(isInUse);
-    if (!stalest) return;
+    if (!stalest) break;
     Evict(*stalest);
   }
+  return incoming;
 }
 
 TextureStore::Binding TextureStore::Bind(const Texture& texture) {

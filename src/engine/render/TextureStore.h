@@ -26,9 +26,12 @@ class TextureStore {
   TextureStore& operator=(const TextureStore&) = delete;
   ~TextureStore();
 
-  // Brings in what a drawing is about to use, after making room. What the screen showed last stays for a drawing
-  // that is not the screen's.
-  void Provide(const TextureNeeds& needs, bool forScreen);
+  // Both bring in what a drawing is about to use, after making room. `hidden` lies behind what the screen shows and is
+  // kept for when it shows again; only a drawing into a target may take its room, and last of all.
+  void ProvideForScreen(const TextureNeeds& shown, const TextureNeeds& hidden);
+  void ProvideForTarget(const TextureNeeds& needs);
+  // False too while it is not resident.
+  static bool IsOpaque(const Texture& texture) { return texture.IsResident() && texture.traits.opaque; }
   // Binds the texture to the active unit, uploading it if need be.
   Binding Bind(const Texture& texture);
   void Evict(const Texture& texture);
@@ -37,7 +40,9 @@ class TextureStore {
 
  private:
   void Admit(const Texture& texture);
-  void MakeRoom(const TextureNeeds& needs);
+  // Gives the bytes that are to come in.
+  size_t MakeRoom(const TextureNeeds& needs, const TextureNeeds& alsoKept, size_t budget);
+  void Load(const TextureNeeds& needs);
   // Null when there is none but those that `spares` is true of.
   template <class Predicate>
   const Texture* Stalest(const Predicate& spares) const;

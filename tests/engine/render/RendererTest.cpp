@@ -142,6 +142,23 @@ TEST_F(RendererTest, MakesRoomBeforeANewPictureButKeepsWhatTheScreenShows) {
   EXPECT_FALSE(second.sprite.texture->IsResident());
 }
 
+TEST_F(RendererTest, WhatAPageHidesIsKeptAndShowsThroughOnceThePageFades) {
+  const auto patch = AddPatch(top, kRed, {0, 0, 0}).sprite.texture;
+  Shot();
+  const auto page = Texture::FromPixels({4, 4, kBlue});
+  Color tint{1, 1, 1, 1};
+  top.AddChild("Page").Add<Painter>([&](Batch& batch) {
+    batch.AddQuad({0, 0, kScreenSize.x, kScreenSize.y}, kWholeTexture, {.texture = page.get(), .tint = tint});
+  });
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Seen({0, 0}), kBlue);
+    Step(TextureStore::kIdleSteps - 1);
+  }
+  EXPECT_TRUE(patch->IsResident());
+  tint.a = 0.5f;
+  EXPECT_THAT(Seen({0, 0}), IsColor(Color32{127, 0, 128}));
+}
+
 TEST_F(RendererTest, GradesByTableAndTakesTheOtherTableFarAway) {
   // The smallest table there is, and one that turns everything blue.
   Pixels swapRedAndGreen(4, 2);
