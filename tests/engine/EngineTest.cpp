@@ -31,9 +31,10 @@ struct Witness : Component {
 };
 
 TEST_F(EngineTest, TapsThatArriveTogetherAreSpreadOverFrames) {
+  const std::vector<platform::Event> downAndUp = {FingerEvent{FingerEvent::Kind::Down, 7, {10, 10}},
+                                                  FingerEvent{FingerEvent::Kind::Up, 7, {20, 10}}};
   for (int tap = 0; tap < 2; ++tap) {
-    device->Push(FingerEvent{FingerEvent::Kind::Down, 7, {10, 10}});
-    device->Push(FingerEvent{FingerEvent::Kind::Up, 7, {20, 10}});
+    for (const platform::Event& event : downAndUp) device->Push(event);
   }
   for (const std::string_view expected : {"0B", "0E", "0B", "0E", ""}) {
     Step();
