@@ -115,8 +115,14 @@ void DesktopPlatform::SetIcon(glm::ivec2 size, const void* pixels) {
 
 bool DesktopPlatform::StartAudio(int sampleRate, AudioCallback callback) {
   audioCallback = std::move(callback);
+  audioRate = sampleRate;
+  if (!OpenAudioDevice()) audioRate = 0;
+  return audioRate != 0;
+}
+
+bool DesktopPlatform::OpenAudioDevice() {
   const SDL_AudioSpec wanted{
-      .freq = sampleRate,
+      .freq = audioRate,
       .format = AUDIO_F32SYS,
       .channels = kAudioChannels,
       .samples = kAudioBufferFrames,
@@ -127,18 +133,34 @@ bool DesktopPlatform::StartAudio(int sampleRate, AudioCallback callback) {
       .userdata = &audioCallback};
   {
     const QuietErrors quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    }
   }
   if (!audioDevice) Report(fmt::format("no sound device, so the game runs silently: {}", SDL_GetError()));
-  PauseAudio(false);
+  if (audioDevice) SDL_PauseAudioDevice(audioDevice, false);
   return audioDevice != 0;
 }
 
+// A paused device would still be fed silence a hundred times a second, so it is closed instead.
 void DesktopPlatform::PauseAudio(bool paused) {
-  if (audioDevice) SDL_PauseAudioDevice(audioDevice, paused);
+  StopAudio();
+  if (paused || audioRate == 0 || OpenAudioDevice()) return;
+  unheardAudio = std::jthread([this](std::stop_token stop) { PullAudioUnheard(stop); });
+}
+
+// Keeps the music's clock going when the device has gone during a pause.
+void DesktopPlatform::PullAudioUnheard(std::stop_token stop) {
+  std::vector<float> samples(kAudioBufferFrames * kAudioChannels);
+  const auto period = std::chrono::nanoseconds(std::chrono::seconds(kAudioBufferFrames)) / audioRate;
+  for (auto due = std::chrono::steady_clock::now(); !stop.stop_requested(); due += period) {
+    std::this_thread::sleep_until(due);
+    audioCallback(samples);
+  }
 }
 
 void DesktopPlatform::StopAudio() {
+  unheardAudio = {};
   if (audioDevice) SDL_CloseAudioDevice(std::exchange(audioDevice, 0));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 
 #include "platform/DesktopInput.h"
 #include "platform/Platform.h"
@@ -34,12 +35,16 @@ class DesktopPlatform : public Platform {
 
  private:
   bool LaunchBrowser(const std::string& address) override;
+  bool OpenAudioDevice();
+  void PullAudioUnheard(std::stop_token stop);
 
   SingleInstance& instance;
   std::unique_ptr<Window> window;
   DesktopInput input;
   AudioCallback audioCallback;
+  int audioRate = 0;  // 0 unless the game has had a sound device
   uint32_t audioDevice = 0;
+  std::jthread unheardAudio;
 };
 
 }  // namespace platform
