@@ -161,6 +161,13 @@ TEST_F(HostileInputTest, ATutorialSavedAtAnUnknownStepCanBeFinished) {
   EXPECT_TRUE(ReachCafe());
 }
 
+TEST_F(HostileInputTest, ImpossibleBalancesAreBroughtIntoRange) {
+  support::SavedGame().SetPoints(INT32_MAX, INT32_MIN).Write();
+  EnterCafe();
+  EXPECT_EQ(OtherSave().GetPoint(PointType::kFeather), KivoOtherSaveData::kPointMax);
+  EXPECT_EQ(OtherSave().GetPoint(PointType::kRainbow), 0);
+}
+
 TEST_F(HostileInputTest, AlbumAndInvitationFiles) {
   constexpr char kAlbums[] = "photoAlbumFile.sav", kInvitations[] = "invitationPackFile.sav";
   for (int round = 0; round < Rounds(1) && !HasFailure(); ++round) {

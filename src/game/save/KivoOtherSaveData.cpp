@@ -64,6 +64,7 @@ int KivoOtherSaveData::GetSetDataSize() {
 void KivoOtherSaveData::RepairUnknownNumbers() {
   if (!DataSet::Place.Contains(GetLastEnsouBG())) SetLastEnsouBG(kFirstEnsouBG);
   system[TagAddCount] = std::clamp(system[TagAddCount], 0, kTagAddMax);
+  for (const int slot : {PointNormal, PointSpecial}) system[slot] = std::clamp(system[slot], 0, kPointMax);
 }
 
 void KivoOtherSaveData::PointAdd(int _pointType, int _addNum) {
