@@ -44,7 +44,8 @@ class EnduranceTest : public CafeTest {
       guide.DeclineToQuit();
       if (CafeAnswers()) return testing::AssertionSuccess();
       if (player->IsTyping()) player->Type("Pip\n");
-      if (random.Range(0, 3) == 0) {
+      const bool onTitle = !CanvasController::Instance();  // from there the way leads forward only
+      if (onTitle || random.Range(0, 3) == 0) {
         player->Tap(guide.SomethingTappable());
       } else {
         InTutorial() ? FollowSpotlight() : Leave(guide);
@@ -120,7 +121,7 @@ class EnduranceTest : public CafeTest {
     }
   }
 
-  static bool InTutorial() { return CanvasController::Instance() && Screens().GetCanvasAdvice()->isTutorialEvent(); }
+  static bool InTutorial() { return Screens().GetCanvasAdvice()->isTutorialEvent(); }
 };
 
 }  // namespace Qb::Kivo::fixture

@@ -150,10 +150,10 @@ TEST_F(HostileInputTest, SavesOnTheScreens) {
   }
 }
 
-TEST_F(HostileInputTest, ATutorialSavedAtAnUnknownStepCanBeFinished) {
+TEST_F(HostileInputTest, ATutorialSavedAtAnUnknownStepAndWithoutGoodsCanBeFinished) {
   {
     support::SavedGame save;
-    save.Seat(kFirstSeat, 0).saves.Sys_SetTutorialEnd(false);
+    save.saves.Sys_SetTutorialEnd(false);
     save.saves.Sys_SetTutorialState(1000);
     save.Write();
   }

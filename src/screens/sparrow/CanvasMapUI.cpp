@@ -72,7 +72,8 @@ void CanvasMapUI::OnCommand(int command) {
 
 void CanvasMapUI::TogglePerformance() {
   KivoCafeSaveData& cafe = CafeSave();
-  if (!KivoDataManager::IsAnyonePlayingChara(cafe)) {
+  // The tutorial goes on only once the menu has closed, so it must not be refused.
+  if (!KivoDataManager::IsAnyonePlayingChara(cafe) && !Advice().isTutorialEvent()) {
     return Dialog().SetMessageText(SystemText(TextId::kNoBirdsToPerform));
   }
   cafe.isPlaying = !cafe.isPlaying;
