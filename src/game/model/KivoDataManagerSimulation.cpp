@@ -38,6 +38,19 @@ BirdList Candidates(const KivoCafeSaveData& cafe, int seat, bool (*isAway)(const
   return list;
 }
 
+// The tutorial's first visit: only its bird takes part, busy or not. It is picked as any other, so that the visit
+// draws the same numbers as an ordinary one.
+BirdList FirstVisitCandidates() {
+  constexpr int kWeight = 10'000;  // a full liking of the goods times a full liking of the seat
+  BirdList list;
+  for (const CharaData& chara : DataSet::Chara) {
+    const bool isTheBird = chara.ID == kTutorialBird;
+    list[chara.ID] = {chara.ID, isTheBird ? kWeight : 0, !isTheBird};
+  }
+  return list;
+}
+
+// The roll is made even when the bird is sure to come.
 bool Arrives(const CharaData& chara, int food, int place) {
   return Roll(0, 100) < chara.GohanPercent.at(food) * chara.BgPercent.at(place) / 100;
 }
@@ -108,10 +121,10 @@ void KivoDataManager::checkGoodsUse(KivoCafeSaveData& cafe, int seat, int food) 
 
   const bool onCue = IsTutorialVisit();
   if (onCue) cafe.SetNewFood(kStapleGohanID);
-  const int bird = onCue ? kTutorialBird : Pick(Candidates(cafe, seat, isBihindeChara));
+  const int bird = Pick(onCue ? FirstVisitCandidates() : Candidates(cafe, seat, isBihindeChara));
   if (bird == kNone) return;
   const CharaData& chara = DataSet::Chara[bird];
-  if (!onCue && !Arrives(chara, food, cafe.bgID)) return;
+  if (!Arrives(chara, food, cafe.bgID) && !onCue) return;
 
   setCharaPlay(cafe, bird, seat, DrawStay(chara), food, goods);
   if (cafe.GetCollectionKivoIDIndex() < 0 && GetCollection(cafe, bird)) cafe.SetCollectionKivoIDIndex(bird);

@@ -164,12 +164,21 @@ TEST_F(Simulation, TheTutorialHoldsTimeAndThenBringsTheFirstBird) {
   EXPECT_FALSE(cafe.needSave);
   EXPECT_EQ(cafe.lastGetTime, DeviceClock().NowMs());
 
+  // The visit draws what an ordinary one does: the pick, the arrival roll that it passes anyway, the stay.
+  Random::Global().Seed(7);
+  Random expected(7);
+  expected.Range(0, 10'000);
+  expected.Range(0, 100);
+  const int stay =
+      DataSet::Chara[0].Taizai + expected.Range(-DataSet::Chara[0].TaizaiHendou, DataSet::Chara[0].TaizaiHendou);
+
   tutorial.waitingType = TutorialStatus::kFirstVisit;
   CatchUpAfter(0);
   EXPECT_TRUE(cafe.needSave);
   EXPECT_TRUE(game.isUsingItemChara(cafe, 5));
   EXPECT_EQ(game.usingCharaNumber, 0);
   EXPECT_EQ(cafe.kivoStateData[0].playAnimeIndex, 1);
+  EXPECT_EQ(cafe.kivoStateData[0].taizaiTimeMax, stay);
   EXPECT_EQ(std::pair(cafe.GetFoodID(), cafe.GetFoodUseCount()), std::pair(0, 23));
 }
 
