@@ -135,6 +135,15 @@ TEST_F(TransferFilesTest, TheStateFileHasItsFixedLayout) {
   ASSERT_TRUE(state.Save());
   EXPECT_EQ(ReadText(DataFile("datacode.sav")), file);
 
+  // No lineage, and a mark that is not a 1: offered, with a lineage drawn that reaches the file with the next save.
+  const std::string unmarked = file.substr(0, 24) + std::string(24, '\0') + "\2";
+  WriteText(DataFile("datacode.sav"), unmarked);
+  TransferState offered;
+  ASSERT_TRUE(offered.Load());
+  EXPECT_TRUE(offered.IsBackupTransferred());
+  EXPECT_THAT(offered.DataTypeCode, testing::MatchesRegex("[a-zA-Z0-9]{24}"));
+  EXPECT_EQ(ReadText(DataFile("datacode.sav")), unmarked);
+
   state.InitAfterRestore("far too long a lineage code to fit");
   EXPECT_THAT(state.DataTypeCode, testing::MatchesRegex("[a-zA-Z0-9]{24}"));
 }
