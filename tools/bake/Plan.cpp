@@ -174,6 +174,14 @@ Digest& Digest::Path(const fs::path& path) {
   return *this;
 }
 
+Digest& Digest::Installed(const fs::path& file) {
+  std::error_code error;
+  const auto size = fs::file_size(file, error);
+  if (error) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), error.message()));
+  const auto time = fs::last_write_time(file, error).time_since_epoch().count();
+  return Text(fmt::format("{} {} {}", file.string(), size, time));
+}
+
 void Plan::Bake(const fs::path& cache, const fs::path& out) const {
   Digest everything;
   for (const auto& job : jobs) everything.Text(job.name).Text(job.inputs.Hex());

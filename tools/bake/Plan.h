@@ -31,6 +31,8 @@ class Digest {
   Digest& Text(std::string_view text);
   // A file's content, or the names and contents of everything under a folder.
   Digest& Path(const fs::path& path);
+  // An installed file that is too large to read at every build, such as a font: its name, size and time.
+  Digest& Installed(const fs::path& file);
   const std::string& Hex() const { return hex; }
 
  private:

@@ -1,6 +1,7 @@
 #include "bake/art/AnimationSet.h"
 
 #include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 
@@ -65,10 +66,30 @@ std::vector<Baked> AnimationSet::Bake() const {
   return baked;
 }
 
+namespace {
+
+fs::path TypefaceFile(const char* family) {
+  using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+  const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(family)), FcPatternDestroy);
+  FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+  FcDefaultSubstitute(wanted.get());
+  FcResult result;
+  const Pattern match(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
+  FcChar8* file = nullptr;
+  if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
+    throw std::runtime_error(fmt::format("the typeface {} is not installed", family));
+  }
+  return reinterpret_cast<const char*>(file);
+}
+
+}  // namespace
+
 Digest ArtCodeDigest(const Plan& plan) {
-  return Digest()
-      .Path(plan.Project() / "tools/bake/art")
-      .Path(plan.Project() / "src/framework/assets/SpriteAnimFile.cpp");
+  Digest digest;
+  digest.Path(plan.Project() / "tools/bake/art").Path(plan.Project() / "src/framework/assets/SpriteAnimFile.cpp");
+  // The drawings' texts are set in the installed typefaces, so a new version of one draws them anew.
+  for (const char* family : {"M PLUS 2", "MotoyaLMaru"}) digest.Installed(TypefaceFile(family));
+  return digest;
 }
 
 }  // namespace bake

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "bake/music/Recipe.h"
+#include "bake/music/Synth.h"
 #include "bake/music/Tracks.h"
 #include "bake/music/Waves.h"
 #include "data/music/MusicalInstrumentData.h"
@@ -77,7 +78,7 @@ Score LoadScore(const fs::path& content, int song, const Orchestra& orchestra) {
 void PlanMusic(Plan& plan) {
   const Orchestra orchestra = LoadOrchestra(plan.Content());
   Digest inputs;
-  inputs.Path(plan.Project() / "tools" / "bake" / "music");
+  inputs.Path(plan.Project() / "tools" / "bake" / "music").Installed(SoundFontFile());
   AddSteelPan(plan, inputs);
 
   inputs.Path(InstrumentsFile(plan.Content()));

@@ -205,6 +205,8 @@ void EvenOut(Synth& synth, const Instrument& instrument, Notes& notes) {
 
 }  // namespace
 
+const char* SoundFontFile() { return kSoundFont; }
+
 Sound Synthesise(const Instrument& instrument, Notes notes) {
   Synth synth;
   if (!instrument.IsDrum()) EvenOut(synth, instrument, notes);

@@ -7,6 +7,9 @@
 
 namespace bake::music {
 
+// The sound font that every instrument plays on.
+const char* SoundFontFile();
+
 // Stereo, from time 0 until the last note has rung out. Any thread may call it.
 Sound Synthesise(const Instrument& instrument, Notes notes);
 
