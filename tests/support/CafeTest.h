@@ -64,16 +64,26 @@ class CafeTest : public support::GameTest {
     Step(2);
   }
 
-  // One move towards what the tutorial points at.
+  // One move towards what the tutorial points at. A seat off the screen is dragged into view. So is one that stays
+  // where it is through a few taps: in a café zoomed into, a seat can lie beneath a button.
   void FollowSpotlight() {
+    constexpr int kTapsBeforeDrag = 3;
     const CanvasAdvice& advice = *Screens().GetCanvasAdvice();
     if (advice.IsWaitingFor(TutorialWaitType::SusWaiting)) return Away(1);
     const Node& spotlight = advice.GetNode().At("PanelMask/MaskSet");
     const Vec2 middle = Screen::kSize / 2.f;
     const Vec2 target = spotlight.IsActiveInTree() ? ScreenPosition(spotlight) : middle;
-    if (Rect::Between(Vec2(0), Screen::kSize).Contains(target)) return Tap(target);
+    tapsOnSpotlight = glm::distance(target, lastSpotlight) < 1.f ? tapsOnSpotlight + 1 : 0;
+    lastSpotlight = target;
+    const bool stuck = tapsOnSpotlight % (kTapsBeforeDrag + 1) == kTapsBeforeDrag;
+    if (Rect::Between(Vec2(0), Screen::kSize).Contains(target) && !stuck) return Tap(target);
+    if (glm::distance(target, middle) < 1.f) return Tap(target);
     Drag(middle, middle - glm::normalize(target - middle) * 300.f);
   }
+
+ private:
+  Vec2 lastSpotlight{-1.f};
+  int tapsOnSpotlight = 0;
 };
 
 }  // namespace Qb::Kivo::fixture
