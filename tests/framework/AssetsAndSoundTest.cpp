@@ -2,9 +2,11 @@
 
 #include <fstream>
 
+#include "data/names/Texture_Names.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/assets/AALoadSupport.h"
+#include "framework/assets/TextureCacheManager.h"
 #include "framework/audio/AudioManager.h"
 #include "support/TempFolder.h"
 
@@ -124,6 +126,20 @@ TEST_F(AssetsAndSoundTest, LowMemoryKeepsOnlyTheSongUsedLast) {
   EXPECT_EQ(loader->StatusOf(ASSET_AUDIO_BGM_START), Status::NotYet);
   EXPECT_EQ(loader->StatusOf(ASSET_AUDIO_BGM_START + 1), Status::Already);
   EXPECT_TRUE(loader->IsAllAssetBundleLoaded());
+}
+
+TEST_F(AssetsAndSoundTest, TexturesArePreloadedFiftyAFrameOnceTheBundlesAreOpen) {
+  Start();
+  ASSERT_TRUE(loader->IsAllAssetBundleLoaded());
+  auto& cache = world.Top().AddChild("Cache").Add<TextureCacheManager>();
+  std::vector<int> requested{cache.fullLoadedIndex};
+  while (!cache.isFullLoaded && requested.size() < 10) {
+    Step(1);
+    requested.push_back(cache.fullLoadedIndex);
+  }
+  EXPECT_THAT(requested, testing::ElementsAre(0, 50, 100, 150, 200, 250, int{Texture_Names::TEXTURE_ENUM_MAX}));
+  EXPECT_FALSE(cache.FullLoad());
+  Step(3);
 }
 
 TEST_F(AssetsAndSoundTest, ATrackChangeFadesOutThenIn) {

@@ -9,6 +9,7 @@
 #include "framework/util/DateTime.h"
 #include "framework/util/Display.h"
 #include "framework/util/Numbers.h"
+#include "framework/util/QbObjectPool.h"
 #include "framework/util/RandomDraws.h"
 #include "framework/util/Text.h"
 
@@ -61,6 +62,29 @@ TEST(Util, ShapesTexts) {
   for (const auto& [made, expected] : cases) EXPECT_EQ(made, expected);
   EXPECT_TRUE(Util::IsNullOrWhiteSpace(" \t\u3000"));
   EXPECT_FALSE(Util::IsNullOrWhiteSpace(" す"));
+}
+
+TEST(Util, PoolsHandBackWhatWasReleased) {
+  std::vector<std::string> log;
+  QbObjectPool<std::string> pool([&](std::string& s) { log.push_back("get " + s); },
+                                 [&](std::string& s) { log.push_back("release " + s); });
+  auto first = pool.Get();
+  *first = "a";
+  const std::string* kept = first.get();
+  pool.Release(std::move(first));
+  EXPECT_EQ(pool.Get().get(), kept);
+  auto second = pool.Get();
+  EXPECT_EQ(pool.countAll(), 2);
+  EXPECT_EQ(pool.countActive(), 2);
+  EXPECT_THAT(log, testing::ElementsAre("get ", "release a", "get a", "get "));
+
+  auto list = QbListPool<char32_t>::Get();
+  list->push_back(U'x');
+  const auto* borrowed = list.get();
+  QbListPool<char32_t>::Release(std::move(list));
+  list = QbListPool<char32_t>::Get();
+  EXPECT_EQ(list.get(), borrowed);
+  EXPECT_TRUE(list->empty());
 }
 
 TEST(Util, FindsTheAdvertisingRegion) {
