@@ -83,7 +83,8 @@ class Component : public Tracked {
   virtual void OnLowMemory() {}
   virtual void OnQuit() {}
 
-  // Sent to created components. They are for noting that something is out of date and must not change the tree.
+  // Sent to every component that has not been destroyed, created or not. They are for noting that something is out of
+  // date and must not change the tree.
   virtual void OnRectChanged() {}      // the node's size or pivot
   virtual void OnChildrenChanged() {}  // a child came, went, moved in the order, was switched or changed its size
   virtual void OnParentChanged() {}    // the node or an ancestor got another parent
