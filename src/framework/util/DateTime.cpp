@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 
 namespace Qb::Kivo {
@@ -32,7 +33,7 @@ icu::UnicodeString MonthDayPattern(const icu::Locale& locale) {
   return U_SUCCESS(status) ? patterns->getBestPattern(u"MMMMd", status) : icu::UnicodeString();
 }
 
-icu::UnicodeString PatternOf(DateStyle style, const icu::Locale& locale) {
+icu::UnicodeString BuildPattern(DateStyle style, const icu::Locale& locale) {
   if (style == DateStyle::MonthDay) return MonthDayPattern(locale);
   using icu::DateFormat;
   const auto time = style == DateStyle::ShortDate            ? DateFormat::kNone
@@ -45,17 +46,39 @@ icu::UnicodeString PatternOf(DateStyle style, const icu::Locale& locale) {
   return pattern.findAndReplace(u"yy", u"y").findAndReplace(u",", u"").findAndReplace(u"\u202f", u" ");
 }
 
-std::string Format(DateTime moment, const icu::UnicodeString& pattern, const icu::Locale& locale) {
+// Making a formatter takes far longer than using one, and a list may show a hundred dates, so each thread keeps the
+// few that it has made.
+constexpr size_t kMostKept = 32;
+
+icu::UnicodeString PatternOf(DateStyle style, const icu::Locale& locale) {
+  thread_local std::map<std::pair<DateStyle, std::string>, icu::UnicodeString> kept;
+  if (kept.size() >= kMostKept) kept.clear();
+  const auto [entry, isNew] = kept.try_emplace({style, locale.getName()});
+  if (isNew) entry->second = BuildPattern(style, locale);
+  return entry->second;
+}
+
+std::unique_ptr<icu::SimpleDateFormat> MakeFormat(const icu::UnicodeString& pattern, const icu::Locale& locale) {
   UErrorCode status = U_ZERO_ERROR;
-  icu::SimpleDateFormat format(pattern, locale, status);
+  auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
   icu::GregorianCalendar calendar(*icu::TimeZone::getGMT(), locale, status);
   // Gregorian all the way back, as DateTime counts.
   calendar.setGregorianChange(static_cast<UDate>(DateTime{}.UnixMillis() - kMillisPerDay), status);
-  if (U_FAILURE(status)) return {};
-  format.setCalendar(calendar);
+  if (U_FAILURE(status)) return nullptr;
+  format->setCalendar(calendar);
+  return format;
+}
+
+std::string Format(DateTime moment, const icu::UnicodeString& pattern, const icu::Locale& locale) {
+  thread_local std::map<std::pair<std::string, std::string>, std::unique_ptr<icu::SimpleDateFormat>> kept;
+  if (kept.size() >= kMostKept) kept.clear();
+  std::string key;
+  const auto [entry, isNew] = kept.try_emplace({pattern.toUTF8String(key), locale.getName()});
+  if (isNew) entry->second = MakeFormat(pattern, locale);
+  if (!entry->second) return {};
   icu::UnicodeString formatted;
   std::string text;
-  return format.format(static_cast<UDate>(moment.UnixMillis()), formatted).toUTF8String(text);
+  return entry->second->format(static_cast<UDate>(moment.UnixMillis()), formatted).toUTF8String(text);
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ TEST_F(TrustedClock, WritesDatesInTheGamesLanguage) {
   // A time from a damaged file
   EXPECT_EQ(System::ConvertToDateString(INT64_MAX), "9999/12/31");
   EXPECT_EQ(System::ConvertToDateString(INT64_MIN), "1/01/01");
+  // The formatters are kept, each for its own language.
+  locale.SetLocaleLanguage(eLocaleLanguage::EN, true, false);
+  EXPECT_EQ(System::ConvertToDateAndTimeString(afternoon, true), "3/1/2026 3:00:05 PM");
 }
 
 TEST(Calendar, MovesByMonthsAndStaysAfter1970) {
