@@ -60,6 +60,21 @@ TEST_F(SteelPanTest, EachZoneSoundsItsNote) {
   Tap(At({0, 0}));
   EXPECT_THAT(TakeNotes(), ElementsAre(HasSubstr("_C5_")));
   EXPECT_EQ(Window().At<Image>("PanelSteelPan/ImageLines").GetColor(), (Color{0.5f, 0.5f, 0.5f, 1}));
+  Release(ScreenPosition(Window().At("ButtonOctave")), 1);
+
+  // Put away, the pan holds no sound; opened again, it has them all back.
+  const auto loadedNotes = [] {
+    return std::ranges::count_if(Pan::Instance()->GetNode().GetAllBelow<AudioSource>(),
+                                 [](const AudioSource* source) { return source->Clip() != nullptr; });
+  };
+  EXPECT_EQ(loadedNotes(), 26);
+  ASSERT_TRUE(Play("back\nwait 0.5"));
+  EXPECT_EQ(loadedNotes(), 0);
+  TapSlot(CafeData::kSparrowSlot);
+  ASSERT_TRUE(Play("tap \"Steel pan\"\nwait 0.5"));
+  EXPECT_EQ(loadedNotes(), 26);
+  Tap(At({330, 0}));
+  EXPECT_THAT(TakeNotes(), ElementsAre(HasSubstr("_Ds3_")));
 }
 
 TEST_F(SteelPanTest, LiftingOneFingerDoesNotStrikeTheOthersNoteAgain) {

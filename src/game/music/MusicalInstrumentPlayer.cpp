@@ -36,6 +36,16 @@ void MusicalInstrumentPlayer::LoadSteelPanData(const Table<SteelPanData>& rows) 
   }
 }
 
+void MusicalInstrumentPlayer::ReleaseNotes() {
+  aaLoadSupportAudio.Init();
+  if (musicalInstrumentPlayerData) {
+    for (auto& note : musicalInstrumentPlayerData->seList) note.Clip = nullptr;
+  }
+  for (AudioSource* source : audioSourceSEList) {
+    if (!source->IsPlaying()) source->SetClip(nullptr);
+  }
+}
+
 void MusicalInstrumentPlayer::MyUpdate(const KeyCallback& keyCallback) {
   UpdateVolume();
   if (!isPlaying) return;

@@ -59,6 +59,9 @@ class MusicalInstrumentPlayer : public SingletonComponent<MusicalInstrumentPlaye
   void SetMusicalInstrumentPlayerData();
   void MyUpdate(const KeyCallback& keyCallback);
   void CloseSteelPan() { prevButtonIndices.clear(); }
+  // The notes leave memory when the pan is put away, since every opening loads them again. One that still rings keeps
+  // its sound until it is loaded anew.
+  void ReleaseNotes();
 
   // The pan always reads the touches, among which the mouse counts as one.
   static void InitTouch() {}

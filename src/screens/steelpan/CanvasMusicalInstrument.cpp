@@ -63,6 +63,7 @@ void CanvasMusicalInstrument::Leave() {
   ReturnToOpener();
   Pan().isPlaying = false;
   Pan().CloseSteelPan();
+  Pan().ReleaseNotes();
   CafeMusic().musicEnable = true;
   steelPanImage->SetColor(kBlack);
 }
