@@ -7,6 +7,20 @@ const char* __asan_default_options() { return "intercept_strcmp=0"; }
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
+// The leak check's tracer reads the threads' dynamic TLS entries as the runtime records them, and some of those hold
+// garbage on this system, which crashes it at a program's exit. So thread-local storage is not searched for pointers.
+// What only the system's loader and libraries keep there then looks lost; those are named here. Our own code keeps no
+// allocation in thread-local storage past its thread's end.
+const char* __lsan_default_options() { return "use_tls=0"; }
+
+const char* __lsan_default_suppressions() {
+  return "leak:_dl_map_object_deps\n"
+         "leak:add_to_global_resize\n"
+         "leak:libpulse.so\n"
+         "leak:libglib-2.0.so\n"
+         "leak:libSDL2-2.0.so\n";
+}
+
 // Graphics drivers keep allocations in their globals, which would look lost, and nameless, once the driver is unloaded.
 int dlclose(void*) { return 0; }
 }
