@@ -170,7 +170,7 @@ TEST_F(TransferTest, BadInputAndAStoreThatCannotBeReadAreToldApart) {
     EXPECT_EQ(Offer(password), Created::InvalidPassword);
     EXPECT_EQ(Receive("../../aaaaaaaaaa", password), Received::InvalidPassword);
   }
-  for (const char* code : {"../../aaaaaaaaaa", "abcdefghjklmnpqr", ""}) EXPECT_EQ(Receive(code), Received::CodeNone);
+  for (const char* code : {"../../aaaaaaaaaa", "ABCDEFGHIJKLMNOP", ""}) EXPECT_EQ(Receive(code), Received::CodeNone);
   EXPECT_EQ(Receive(state->TransferCode), Received::NetworkError);
   EXPECT_EQ(Offer(), Created::ReuseFindError);
   EXPECT_EQ(Withdraw(), Canceled::NetworkError);

@@ -120,6 +120,11 @@ class DeviceChangeTest : public TitleTest, public testing::WithParamInterface<bo
   }
   nlohmann::json Document(const std::string& code) const { return nlohmann::json::parse(ReadText(DocumentFile(code))); }
 
+  static std::string InLowerCase(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
+  }
+
   std::optional<support::Nginx> server;
 };
 
@@ -141,7 +146,7 @@ TEST_P(DeviceChangeTest, TheGameMovesOnceToWhoeverKnowsCodeAndPassword) {
   ExpectReceiveToSay(code, "abce", "Input error.");
   ExpectReceiveToSay("../../aaaaaaaaaa", "abcd", "Input error.");
   EXPECT_NE(OtherSave().GetPoint(PointType::kFeather), 4321);
-  ExpectReceiveToSay(code, "abcd", "is complete!");
+  ExpectReceiveToSay(InLowerCase(code), "abcd", "is complete!");
   ExpectReceiveToSay(code, "abcd", "Input error.");
   EXPECT_EQ(Document(code)["data"], "");
   EXPECT_EQ(Document(code)["delFlag"], true);

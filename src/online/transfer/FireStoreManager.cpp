@@ -146,6 +146,8 @@ void FireStoreManager::SendCode(std::string transferCode, std::string password, 
 Routine FireStoreManager::SendCodeRoutine(std::string transferCode, std::string password, DateTime utcNow,
                                           SendCodeCallback onResult) {
   if (!Util::IsValidPassword(password)) co_return onResult(SendCodeResult::InvalidPassword, nullptr);
+  // The code's alphabet has no two characters that differ only in case.
+  for (char& letter : transferCode) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
   Search search;
   co_await SearchStoreData(transferCode, search);
   const SendCodeResult verdict = CheckReceivable(search, password, utcNow);
