@@ -24,6 +24,35 @@ class RandomPlayTest : public fixture::EnduranceTest {
     EXPECT_TRUE(ReachCafe());
   }
 
+  // In any language, since the monkey may change it. The device-change window's first button sends, its second
+  // receives.
+  testing::AssertionResult Enter(int button, std::string_view firstField) {
+    return Play(fmt::format(R"(tap /CanvasTitle/PanelMain/PanelButtons/ButtonKisyu
+                               tap /CanvasTitle/PanelKisyu/ImageWindow/PanelButton{0}/Button
+                               tap /CanvasTitle/PanelKisyu/InputWindow/PanelInput1/InputField
+                               type "{1}"
+                               tap /CanvasTitle/PanelKisyu/InputWindow/PanelInput2/InputField
+                               type "abcd"
+                               tap /CanvasTitle/PanelKisyu/InputWindow/PanelButton1/Button
+                               wait 3)",
+                            button, firstField));
+  }
+
+  // A rich game, from the title of a new start. Gives the code.
+  std::string SendRichGame() {
+    WriteRichGame();
+    Start();
+    EXPECT_TRUE(Enter(1, "abcd"));
+    const std::string code =
+        Top().At<InputField>("CanvasTitle/PanelSystem/ImageWindow/PanelInput/ImageInputWindow/InputField").Text();
+    EXPECT_EQ(code.size(), 16u);
+    return code;
+  }
+
+  std::filesystem::path DocumentFile(const std::string& code) const {
+    return options.folders.store / "DataTransfer" / (code + ".json");
+  }
+
   void Start() {
     seed = random.Next();
     Launch();
@@ -47,25 +76,26 @@ TEST_F(RandomPlayTest, FromARichGame) {
 // The game is sent away at the title and played on the device that gave it up. Then it is received with its code,
 // whatever has become of the code meanwhile, and played again.
 TEST_F(RandomPlayTest, AroundADeviceChange) {
-  // In any language, since the monkey may change it. The window's first button sends, its second receives.
-  static constexpr char kEnter[] = R"(tap /CanvasTitle/PanelMain/PanelButtons/ButtonKisyu
-                                      tap /CanvasTitle/PanelKisyu/ImageWindow/PanelButton{0}/Button
-                                      tap /CanvasTitle/PanelKisyu/InputWindow/PanelInput1/InputField
-                                      type "{1}"
-                                      tap /CanvasTitle/PanelKisyu/InputWindow/PanelInput2/InputField
-                                      type "abcd"
-                                      tap /CanvasTitle/PanelKisyu/InputWindow/PanelButton1/Button
-                                      wait 3)";
-  static constexpr char kCodeField[] = "CanvasTitle/PanelSystem/ImageWindow/PanelInput/ImageInputWindow/InputField";
-  WriteRichGame();
-  Start();
-  ASSERT_TRUE(Play(fmt::format(kEnter, 1, "abcd")));
-  const std::string code = Top().At<InputField>(kCodeField).Text();
-  ASSERT_EQ(code.size(), 16u);
+  const std::string code = SendRichGame();
   PlayAtRandom(Rounds(125));
 
   Start();
-  ASSERT_TRUE(Play(fmt::format(kEnter, 2, code)));
+  ASSERT_TRUE(Enter(2, code));
+  PlayAtRandom(Rounds(125));
+}
+
+// The store loses the document while the game is on offer: the code is deleted at the start, and the game plays on.
+TEST_F(RandomPlayTest, AroundALostDocument) {
+  const std::string code = SendRichGame();
+  std::filesystem::remove(DocumentFile(code));
+  Start();
+  ASSERT_TRUE(Play(R"(tap /CanvasTitle/PanelMain/ButtonStart
+                      tap /CanvasTitle/PanelNcmb/ImageWindow/PanelButton1/Button
+                      tap /CanvasTitle/PanelSystem/ImageWindow/PanelSelect/ButtonYes
+                      wait 3
+                      tap /CanvasTitle/PanelSystem/ImageWindow/PanelOK/Button
+                      wait 0.5)"));
+  EXPECT_EQ(support::ReadText(DataFile("datacode.sav")).at(48), 1);
   PlayAtRandom(Rounds(125));
 }
 

@@ -135,6 +135,16 @@ TEST_P(StoreKindTest, AWithdrawnCodeCanBeOfferedAgainWithANewPassword) {
   EXPECT_EQ(Receive(code), Received::AuthenticationFailed);
 }
 
+// Nobody can receive what the store no longer holds, so the game may stay here.
+TEST_P(StoreKindTest, ACodeWhoseDocumentTheStoreLostCountsAsWithdrawn) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode;
+  fs::remove(DocumentFile(code));
+  ASSERT_EQ(Withdraw(), Canceled::Success);
+  EXPECT_EQ(StateFile()[48], 1);
+  EXPECT_FALSE(fs::exists(DocumentFile(code)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Transfer, StoreKindTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "WebDav" : "Folder"; });
 
@@ -173,6 +183,15 @@ TEST_F(TransferTest, BadInputAndAStoreThatCannotBeReadAreToldApart) {
   for (const char* code : {"../../aaaaaaaaaa", "ABCDEFGHIJKLMNOP", ""}) EXPECT_EQ(Receive(code), Received::CodeNone);
   EXPECT_EQ(Receive(state->TransferCode), Received::NetworkError);
   EXPECT_EQ(Offer(), Created::ReuseFindError);
+  EXPECT_EQ(Withdraw(), Canceled::NetworkError);
+  EXPECT_EQ(StateFile(), before);
+}
+
+// A folder without its documents may not be the one that the code went to, or not be there for the moment.
+TEST_F(TransferTest, AStoreWithoutItsDocumentsFolderCannotTellThatADocumentIsLost) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string before = StateFile();
+  fs::rename(storeFolder / "DataTransfer", folder / "elsewhere");
   EXPECT_EQ(Withdraw(), Canceled::NetworkError);
   EXPECT_EQ(StateFile(), before);
 }

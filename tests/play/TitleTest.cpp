@@ -183,6 +183,33 @@ TEST_P(DeviceChangeTest, AnIssuedCodeIsDeletedOrGivenUpForANewGame) {
   EXPECT_LT(ReadText(DataFile("photoAlbumFile.sav")).size(), 4826u);
 }
 
+TEST_P(DeviceChangeTest, ACodeThatTheStoreLostIsDeletedAndTheGameGoesOnHere) {
+  support::SavedGame().Write();
+  Launch();
+  const std::string code = Send();
+  const std::filesystem::path document = DocumentFile(code), documents = document.parent_path();
+  ASSERT_TRUE(Play("tap \"Start\"\nuntil \"Begin a new game\""));
+  const auto deleteCode = [this](std::string_view message) {
+    return Play(fmt::format(R"(tap "Delete issued code"
+                               tap "Yes"
+                               until "{}"
+                               tap "OK"
+                               wait 0.3)",
+                            message));
+  };
+  if (!server) {
+    std::filesystem::rename(documents, folder / "away");
+    ASSERT_TRUE(deleteCode("Communication failed."));
+    EXPECT_TRUE(Sees("Begin a new game"));
+    std::filesystem::rename(folder / "away", documents);
+  }
+  std::filesystem::remove(document);
+  ASSERT_TRUE(deleteCode("been deleted"));
+  EXPECT_EQ(ReadText(DataFile("datacode.sav")).at(48), 1);
+  EXPECT_FALSE(std::filesystem::exists(document));
+  ASSERT_TRUE(Play("tap \"Start\"\nuntil \"620\""));
+}
+
 TEST_P(DeviceChangeTest, AReceiveThatBreaksOffIsFinishedByTheNextStart) {
   support::SavedGame().SetPoints(4321, 8).AddPhotos(0, 2).Write();
   Launch();

@@ -12,7 +12,6 @@ namespace {
 using platform::HttpRequest;
 using platform::HttpResponse;
 using platform::Platform;
-using platform::ReadStatus;
 
 constexpr int kNotFound = 404;
 constexpr int kConflict = 409;
@@ -27,6 +26,16 @@ std::string Locate(std::string_view name) {
 std::string Locate(std::string_view collection, std::string_view id) {
   return Locate(fmt::format("{}/{}.json", collection, id));
 }
+
+// A folder that is not there, or cannot be listed, may be a drive or a share that is not mounted.
+ReadStatus StatusOf(platform::ReadStatus status, const std::filesystem::path& place) {
+  if (status == platform::ReadStatus::Found) return ReadStatus::Found;
+  if (status == platform::ReadStatus::Failed) return ReadStatus::Failed;
+  std::error_code unreadable;
+  std::filesystem::directory_iterator(place.parent_path(), unreadable);
+  return unreadable ? ReadStatus::Unsure : ReadStatus::Missing;
+}
+
 bool IsOnServer() { return platform::IsWebAddress(Platform::Get().GetSettings().transfer.store); }
 
 WriteStatus StatusOf(const HttpResponse& response) {
@@ -59,8 +68,10 @@ void Read(std::string_view collection, std::string_view id, ReadCallback done) {
                                           response.body);
                                    });
   } else {
+    platform::ReadResult file = platform::ReadFile(place);
+    const ReadStatus status = StatusOf(file.status, place);
     engine::World::Current().Post(
-        [done, file = platform::ReadFile(place)] { done(file.status, platform::AsText(file.bytes)); });
+        [done, status, file = std::move(file)] { done(status, platform::AsText(file.bytes)); });
   }
 }
 

@@ -10,13 +10,20 @@
 
 namespace QbLib::DataTransfer::DocumentStore {
 
+enum class ReadStatus {
+  Found,
+  Missing,  // the store plainly holds no such document
+  Unsure,   // none where it would be, but nor the folder for it, so that the folder may not be the store it went to
+  Failed,
+};
+
 enum class WriteStatus {
   Written,
   Failed,
   Unanswered,  // it may have arrived, or may yet
 };
 
-using ReadCallback = std::function<void(platform::ReadStatus status, std::string_view document)>;
+using ReadCallback = std::function<void(ReadStatus status, std::string_view document)>;
 using WriteCallback = std::function<void(WriteStatus status)>;
 
 void Read(std::string_view collection, std::string_view id, ReadCallback done);

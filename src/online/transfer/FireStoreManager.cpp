@@ -26,10 +26,11 @@ Routine Receive(Mailbox<T> mailbox, float timeoutSeconds, T& answer) {
   if (mailbox->has_value()) answer = std::move(**mailbox);
 }
 
-FireStoreManager::Search Understand(platform::ReadStatus status, std::string_view text) {
+FireStoreManager::Search Understand(DocumentStore::ReadStatus status, std::string_view text) {
   using enum FireStoreManager::SearchResult;
-  if (status == platform::ReadStatus::Missing) return {Error};
-  std::optional<StoreData> document = status == platform::ReadStatus::Found ? StoreData::FromJson(text) : std::nullopt;
+  using DocumentStore::ReadStatus;
+  if (status == ReadStatus::Missing || status == ReadStatus::Unsure) return {Error, {}, status == ReadStatus::Missing};
+  std::optional<StoreData> document = status == ReadStatus::Found ? StoreData::FromJson(text) : std::nullopt;
   if (!document) return {TimeOut};
   return {Success, std::move(*document)};
 }
@@ -57,7 +58,7 @@ Routine FireStoreManager::SearchStoreData(std::string transferCode, Search& sear
     DocumentStore::Read(collectionName, transferCode,
                         [mailbox](auto status, auto text) { *mailbox = Understand(status, text); });
   } else {
-    *mailbox = {SearchResult::Error};
+    *mailbox = {SearchResult::Error, {}, true};
   }
   search = {};
   return Receive(mailbox, timeoutSeconds, search);
@@ -181,13 +182,17 @@ void FireStoreManager::CancelCode(State state, DateTime utcNow, CancelCodeCallba
 Routine FireStoreManager::CancelCodeRoutine(State state, DateTime utcNow, CancelCodeCallback onResult) {
   Search search;
   co_await SearchStoreData(state->TransferCode, search);
-  if (search.result == SearchResult::TimeOut) co_return onResult(CancelCodeResult::NetworkError);
-  if (search.result == SearchResult::Error || search.document.delFlag) co_return onResult(CancelCodeResult::CodeNone);
+  // Nobody can receive what the store has lost, so that is as good as withdrawn.
+  const bool lost = search.result == SearchResult::Error && search.surelyMissing;
+  if (search.result != SearchResult::Success && !lost) co_return onResult(CancelCodeResult::NetworkError);
+  if (search.document.delFlag) co_return onResult(CancelCodeResult::CodeNone);
 
-  search.document.Cancel(utcNow);
-  WriteStatus status{};
-  co_await Upload(state->TransferCode, search.document, status);
-  if (status != WriteStatus::Written) co_return onResult(CancelCodeResult::NetworkError);
+  if (!lost) {
+    search.document.Cancel(utcNow);
+    WriteStatus status{};
+    co_await Upload(state->TransferCode, search.document, status);
+    if (status != WriteStatus::Written) co_return onResult(CancelCodeResult::NetworkError);
+  }
   state->Cancel();
   state->Save();
   onResult(CancelCodeResult::Success);

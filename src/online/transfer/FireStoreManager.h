@@ -47,6 +47,8 @@ class FireStoreManager : public engine::Component {
   struct Search {
     SearchResult result = SearchResult::TimeOut;
     StoreData document;
+    // With Error: whether the store plainly holds no such document, rather than lacking the folder for it.
+    bool surelyMissing = false;
   };
 
   static constexpr std::string_view collectionName = "DataTransfer";
