@@ -3,6 +3,7 @@
 
 #include "EnduranceTest.h"
 #include "engine/widgets/InputField.h"
+#include "support/Loopback.h"
 
 namespace Qb::Kivo {
 namespace {
@@ -96,6 +97,32 @@ TEST_F(RandomPlayTest, AroundALostDocument) {
                       tap /CanvasTitle/PanelSystem/ImageWindow/PanelOK/Button
                       wait 0.5)"));
   EXPECT_EQ(support::ReadText(DataFile("datacode.sav")).at(48), 1);
+  PlayAtRandom(Rounds(125));
+}
+
+// While the store refuses to mark the document as received, a device that tries to receive it keeps its own game,
+// and another receives it from a store that takes the mark. Both play on.
+TEST_F(RandomPlayTest, AroundAStoreThatRefusesWrites) {
+  const std::string code = SendRichGame();
+  const std::string sent = support::ReadText(DataFile("SD_SHARE.sav"));
+  const support::Nginx readOnly("location / { limit_except GET { deny all; } }");
+  support::WriteText(readOnly.Root() / DocumentFile(code).lexically_relative(options.folders.store),
+                     support::ReadText(DocumentFile(code)));
+  const auto startOn = [&](const char* device, std::string store) {
+    options.folders.data = folder / device;
+    options.settings.transfer.store = std::move(store);
+    Start();
+  };
+  startOn("other", readOnly.Url("/"));
+  ASSERT_TRUE(Enter(2, code));
+  EXPECT_TRUE(support::ReadText(DataFile("SD_SHARE.sav")) != sent);
+
+  startOn("third", "");
+  ASSERT_TRUE(Enter(2, code));
+  EXPECT_TRUE(support::ReadText(DataFile("SD_SHARE.sav")) == sent);
+  PlayAtRandom(Rounds(125));
+
+  startOn("other", readOnly.Url("/"));
   PlayAtRandom(Rounds(125));
 }
 

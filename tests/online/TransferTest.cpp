@@ -4,6 +4,7 @@
 
 #include "engine/Random.h"
 #include "online/transfer/FireStoreManager.h"
+#include "support/DataFolder.h"
 #include "support/EngineTest.h"
 #include "support/Loopback.h"
 
@@ -194,6 +195,41 @@ TEST_F(TransferTest, AStoreWithoutItsDocumentsFolderCannotTellThatADocumentIsLos
   fs::rename(storeFolder / "DataTransfer", folder / "elsewhere");
   EXPECT_EQ(Withdraw(), Canceled::NetworkError);
   EXPECT_EQ(StateFile(), before);
+}
+
+// Two devices must never both be given the game, nor one of them be given it while the store goes on offering it.
+TEST_F(TransferTest, TheFilesChangeOnlyOnceTheReceiptIsRecorded) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode;
+  const json offered = Document(code);
+  const support::Nginx readOnly("location / { limit_except GET { deny all; } }");
+  WriteText(readOnly.Root() / "DataTransfer" / (code + ".json"), offered.dump());
+
+  Become("b");
+  const support::FolderContents before = support::ReadFolder(options.folders.data);
+  const auto expectNothingChanged = [&] {
+    EXPECT_EQ(support::ReadFolder(options.folders.data), before);
+    EXPECT_FALSE(fs::exists(DataFile("incoming")));
+    EXPECT_EQ(Document(code), offered);
+  };
+  {
+    const platform::FileFault fault(FileOperation::Write, code + ".json");
+    EXPECT_EQ(Receive(code), Received::NetworkError);
+    expectNothingChanged();
+  }
+  UseStore(readOnly.Url("/"));
+  EXPECT_EQ(Receive(code), Received::NetworkError);
+  expectNothingChanged();
+
+  // Should the files not go in place after all, the receipt is taken back.
+  UseStore("");
+  {
+    const platform::FileFault fault(FileOperation::Rename, "plan");
+    EXPECT_EQ(Receive(code), Received::DataError);
+    expectNothingChanged();
+  }
+  ASSERT_EQ(Receive(code), Received::Success);
+  EXPECT_EQ(ReadText(DataFile("save")), "a");
 }
 
 TEST_F(TransferTest, SomeoneElsesDocumentIsNeverOverwritten) {

@@ -5,6 +5,7 @@
 
 #include "engine/widgets/InputField.h"
 #include "support/CafeTest.h"
+#include "support/DataFolder.h"
 #include "support/Loopback.h"
 #include "support/SavedGame.h"
 
@@ -208,6 +209,46 @@ TEST_P(DeviceChangeTest, ACodeThatTheStoreLostIsDeletedAndTheGameGoesOnHere) {
   EXPECT_EQ(ReadText(DataFile("datacode.sav")).at(48), 1);
   EXPECT_FALSE(std::filesystem::exists(document));
   ASSERT_TRUE(Play("tap \"Start\"\nuntil \"620\""));
+}
+
+// The store lets the document be read but not marked as received.
+TEST_P(DeviceChangeTest, AReceiptThatCannotBeRecordedGivesTheGameToNobody) {
+  support::SavedGame().SetPoints(4321, 8).Write();
+  Launch();
+  const std::string code = Send();
+  std::optional<support::Nginx> readOnly;
+  std::optional<platform::FileFault> fault;
+  if (server) {
+    readOnly.emplace("location / { limit_except GET { deny all; } }");
+    support::WriteText(readOnly->Root() / DocumentFile(code).lexically_relative(server->Root()),
+                       ReadText(DocumentFile(code)));
+    options.settings.transfer.store = readOnly->Url("/");
+  } else {
+    fault.emplace(platform::FileOperation::Write, code + ".json");
+  }
+  // The clock keeps its own file as time goes by.
+  const auto gameFiles = [this] {
+    support::FolderContents files = support::ReadFolder(options.folders.data);
+    files.erase("ejroewrisq7ba.sav");
+    return files;
+  };
+  for (const char* device : {"other", "third"}) {
+    LaunchProfile(device);
+    ASSERT_TRUE(Play("tap \"Model Change\""));
+    const support::FolderContents before = gameFiles();
+    ASSERT_TRUE(Enter("Receive game data", code, "abcd"));
+    ASSERT_TRUE(Play("until \"Communication failed.\"\ntap \"OK\"\nwait 0.2\nback\nwait 0.2"));
+    EXPECT_TRUE(gameFiles() == before);
+    EXPECT_FALSE(std::filesystem::exists(DataFile("incoming")));
+    EXPECT_NE(OtherSave().GetPoint(PointType::kFeather), 4321);
+  }
+
+  // Nobody has the game, and the store still offers it.
+  fault.reset();
+  if (server) options.settings.transfer.store = server->Url("/");
+  LaunchProfile("third");
+  ExpectReceiveToSay(code, "abcd", "is complete!");
+  ASSERT_TRUE(Play("tap \"Start\"\nuntil \"4,321\""));
 }
 
 TEST_P(DeviceChangeTest, AReceiveThatBreaksOffIsFinishedByTheNextStart) {

@@ -17,6 +17,7 @@ constexpr char kSeparator = '/';
 
 fs::path Workspace(const fs::path& root) { return root / "incoming"; }
 fs::path PlanFile(const fs::path& root) { return Workspace(root) / "plan"; }
+fs::path ProposedPlanFile(const fs::path& root) { return Workspace(root) / "proposal"; }
 fs::path Staged(const fs::path& root, std::string_view name) {
   return Workspace(root) / (kReplace + std::string(name));
 }
@@ -40,7 +41,12 @@ bool Prepare(const fs::path& root, const FilePack& pack) {
     if (file->content && !platform::WriteFile(Staged(root, name), *file->content)) return false;
     plan += (file->content ? kReplace : kDelete) + file->name + kSeparator;
   }
-  return platform::WriteFile(PlanFile(root), platform::AsBytes(plan));
+  return platform::WriteFile(ProposedPlanFile(root), platform::AsBytes(plan));
+}
+
+void Drop(const fs::path& root) {
+  std::error_code ignored;
+  fs::remove_all(Workspace(root), ignored);
 }
 
 // It can be repeated: a file that is no longer staged is already in place.
@@ -53,12 +59,30 @@ bool CarryOut(const fs::path& root, std::string_view step) {
 
 }  // namespace
 
-SwapResult SwapFiles(const fs::path& root, const FilePack& pack) {
-  if (!FinishSwap(root)) return SwapResult::Unfinished;
-  const bool decided = Prepare(root, pack);
-  const bool finished = FinishSwap(root);
+StagedSwap::StagedSwap(fs::path root, const FilePack& pack) : root(std::move(root)) {
+  if (!FinishSwap(this->root)) {
+    staged = SwapResult::Unfinished;
+  } else if (Prepare(this->root, pack)) {
+    staged = SwapResult::Done;
+  } else {
+    Drop(this->root);
+  }
+}
+
+StagedSwap::~StagedSwap() {
+  if (staged == SwapResult::Done && !decided) Drop(root);
+}
+
+SwapResult StagedSwap::PutInPlace() {
+  if (staged != SwapResult::Done || decided) return SwapResult::Refused;
+  decided = platform::RenameFile(ProposedPlanFile(root), PlanFile(root));
   if (!decided) return SwapResult::Refused;
-  return finished ? SwapResult::Done : SwapResult::Unfinished;
+  return FinishSwap(root) ? SwapResult::Done : SwapResult::Unfinished;
+}
+
+SwapResult SwapFiles(const fs::path& root, const FilePack& pack) {
+  StagedSwap swap(root, pack);
+  return swap.Staged() == SwapResult::Done ? swap.PutInPlace() : swap.Staged();
 }
 
 bool FinishSwap(const fs::path& root) {

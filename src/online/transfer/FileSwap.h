@@ -1,5 +1,5 @@
 // Replaces several files so that a crash at any point leaves the old set or the new one. The new files are first
-// written aside; writing the plan that lists them is the moment of decision; what follows is only renaming and
+// written aside; putting the plan that lists them in place is the moment of decision; what follows is only renaming and
 // deleting, which the next start can finish.
 #pragma once
 
@@ -11,6 +11,26 @@ enum class SwapResult {
   Done,
   Refused,     // nothing has changed
   Unfinished,  // decided but not carried out: the files must not be used before FinishSwap succeeds
+};
+
+// A swap in two halves, for when something else has to succeed in between. Until PutInPlace nothing has changed, and
+// what was written aside goes when the swap does.
+class StagedSwap {
+ public:
+  StagedSwap(std::filesystem::path root, const FilePack& pack);
+  ~StagedSwap();
+  StagedSwap(const StagedSwap&) = delete;
+  StagedSwap& operator=(const StagedSwap&) = delete;
+
+  // Done when the new files wait aside. Unfinished when an earlier swap could not be finished first.
+  SwapResult Staged() const { return staged; }
+  // Once, after staging. Refused leaves everything as it was.
+  SwapResult PutInPlace();
+
+ private:
+  std::filesystem::path root;
+  SwapResult staged = SwapResult::Refused;
+  bool decided = false;
 };
 
 SwapResult SwapFiles(const std::filesystem::path& root, const FilePack& pack);

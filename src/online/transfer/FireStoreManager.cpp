@@ -153,12 +153,23 @@ Routine FireStoreManager::SendCodeRoutine(std::string transferCode, std::string 
   co_await SearchStoreData(transferCode, search);
   const SendCodeResult verdict = CheckReceivable(search, password, utcNow);
   if (verdict != SendCodeResult::Success) co_return onResult(verdict, nullptr);
-  if (!search.document.Restore(rootFolderPath)) co_return onResult(SendCodeResult::DataError, nullptr);
 
-  search.document.Delete(utcNow);
-  DocumentStore::Write(collectionName, transferCode, search.document.ToJson(), [](WriteStatus) {});
+  // The files change only once the store has taken the mark as received, so that no other device receives them too.
+  const std::unique_ptr<StagedSwap> swap = search.document.Stage(rootFolderPath);
+  if (!swap) co_return onResult(SendCodeResult::DataError, nullptr);
+  StoreData received = search.document;
+  received.Delete(utcNow);
+  WriteStatus status{};
+  co_await Upload(transferCode, received, status);
+  if (status != WriteStatus::Written) co_return onResult(SendCodeResult::NetworkError, nullptr);
+  if (StoreData::PutInPlace(*swap) == SwapResult::Refused) {
+    // Nobody has the game now, so it is offered again.
+    co_await Upload(transferCode, search.document, status);
+    co_return onResult(SendCodeResult::DataError, nullptr);
+  }
+
   const auto state = std::make_shared<TransferState>();
-  state->InitAfterRestore(search.document.dataTypeCode);
+  state->InitAfterRestore(received.dataTypeCode);
   state->Save();
   onResult(SendCodeResult::Success, state);
 }

@@ -7,7 +7,6 @@
 
 #include "engine/Engine.h"
 #include "framework/codec/Ciphers.h"
-#include "online/transfer/FileSwap.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
@@ -42,6 +41,13 @@ void ForEachField(Document& document, Visit visit) {
   visit("version", document.version);
   visit("createDate", document.createDate);
   visit("updateDate", document.updateDate);
+}
+
+SwapResult Settle(SwapResult result) {
+  if (result == SwapResult::Unfinished && engine::Engine::Exists()) {
+    engine::Engine::Get().Fail("the saves could not be replaced; the next start will finish that");
+  }
+  return result;
 }
 
 json Written(const auto& field) { return field; }
@@ -115,17 +121,24 @@ std::optional<Bytes> StoreData::CreateData(const Path& root, FileList fileList) 
 
 bool StoreData::Restore(const Path& root, ByteView bytes) {
   const std::optional<FilePack> pack = OpenPack(bytes);
-  const SwapResult result = pack ? SwapFiles(root, *pack) : SwapResult::Refused;
-  if (result == SwapResult::Unfinished && engine::Engine::Exists()) {
-    engine::Engine::Get().Fail("the saves could not be replaced; the next start will finish that");
-  }
-  return result == SwapResult::Done;
+  return pack && Settle(SwapFiles(root, *pack)) == SwapResult::Done;
 }
 
 bool StoreData::Restore(const Path& root) const {
   const std::optional<Bytes> sealed = Util::ConvertBase64StringToBytes(data);
   return sealed && Restore(root, *sealed);
 }
+
+std::unique_ptr<StagedSwap> StoreData::Stage(const Path& root) const {
+  const std::optional<Bytes> sealed = Util::ConvertBase64StringToBytes(data);
+  const std::optional<FilePack> pack = sealed ? OpenPack(*sealed) : std::nullopt;
+  if (!pack) return nullptr;
+  auto swap = std::make_unique<StagedSwap>(root, *pack);
+  if (Settle(swap->Staged()) != SwapResult::Done) return nullptr;
+  return swap;
+}
+
+SwapResult StoreData::PutInPlace(StagedSwap& swap) { return Settle(swap.PutInPlace()); }
 
 std::string StoreData::ToJson() const {
   json object;

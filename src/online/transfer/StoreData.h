@@ -2,9 +2,11 @@
 // way from a folder's files to its `data` and back.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "online/transfer/FileSwap.h"
 #include "online/transfer/TransferState.h"
 
 namespace QbLib::DataTransfer {
@@ -50,6 +52,10 @@ class StoreData {
   // rather than run on a mixture, and its next start finishes the work.
   static bool Restore(const Path& root, ByteView bytes);
   bool Restore(const Path& root) const;
+  // The same in two halves, for a receipt that has to be recorded before anything changes: the files are written
+  // aside, and put in place by PutInPlace or forgotten with the swap. Null when they cannot be written aside.
+  std::unique_ptr<StagedSwap> Stage(const Path& root) const;
+  static SwapResult PutInPlace(StagedSwap& swap);
 
   std::string ToJson() const;
   // Missing fields keep their initial values; a field of the wrong type gives none.
