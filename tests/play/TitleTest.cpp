@@ -58,14 +58,26 @@ TEST_F(TitleTest, TheFirstStartNeedsTheTermsAndTheServersTime) {
   EXPECT_TRUE(InMainScene());
 }
 
-TEST_F(TitleTest, ADamagedSharedSaveStartsANewGameButIsKeptWithThePrivateOne) {
-  support::SavedGame().Write();
+TEST_F(TitleTest, ADamagedSharedSaveIsKeptAndAGameGoesOnOnlyFromTwoWholeCopies) {
+  support::SavedGame().SetPoints(1234, 5).Write();
+  const std::string whole = ReadText(DataFile("SD_SHARE.sav"));
   const std::string privateSave = ReadText(DataFile("SD_PRIVATE_1.sav"));
-  support::WriteText(DataFile("SD_SHARE.sav"), "damaged");
-  ASSERT_TRUE(Play("tap \"Start\"\nwait 3"));
-  EXPECT_TRUE(InMainScene() && !Saves().Sys_GetTutorialEnd());
-  EXPECT_EQ(ReadText(DataFile("SD_SHARE.sav.bad")), "damaged");
-  EXPECT_TRUE(ReadText(DataFile("SD_PRIVATE_1.sav.bad")) == privateSave);
+  const std::pair<std::string, bool> cases[] = {
+      {"damaged", false}, {whole.substr(0, whole.size() / 2), true}, {whole.substr(0, whole.size() / 8), false}};
+  for (const auto& [file, goesOn] : cases) {
+    SCOPED_TRACE(file.size());
+    std::filesystem::remove(DataFile("SD_SHARE.sav.bad"));
+    std::filesystem::remove(DataFile("SD_PRIVATE_1.sav.bad"));
+    support::WriteText(DataFile("SD_PRIVATE_1.sav"), privateSave);
+    support::WriteText(DataFile("SD_SHARE.sav"), file);
+    Launch();
+    ASSERT_TRUE(Play("tap \"Start\"\nwait 3"));
+    EXPECT_TRUE(InMainScene());
+    EXPECT_EQ(Saves().Sys_GetTutorialEnd(), goesOn);
+    EXPECT_EQ(OtherSave().GetPoint(PointType::kFeather) == 1234, goesOn);
+    EXPECT_EQ(ReadText(DataFile("SD_SHARE.sav.bad")), file);
+    EXPECT_EQ(ReadText(DataFile("SD_PRIVATE_1.sav.bad")), goesOn ? "" : privateSave);
+  }
 }
 
 // The parameter chooses a WebDAV server instead of the folder.
