@@ -80,6 +80,35 @@ TEST_F(TitleTest, ADamagedSharedSaveIsKeptAndAGameGoesOnOnlyFromTwoWholeCopies) 
   }
 }
 
+TEST_F(TitleTest, SmallFilesThatCannotBeReadAreKeptBeforeTheGameWritesThemAnew) {
+  support::SavedGame().Write();
+  const std::string clock = ReadText(DataFile("ejroewrisq7ba.sav"));
+  const std::string eula = ReadText(DataFile("eula.sav"));
+  std::string language(40, '\0'), view(40, '\0');
+  language[7] = 1;   // the first start is over
+  language[11] = 9;  // but no language has this number
+  view[2] = '\xC0';  // x is not a number
+  view[3] = '\x7F';
+  const std::pair<std::string, std::string> files[] = {{"ejroewrisq7ba.sav", clock.substr(0, 64)},  // one copy
+                                                       {"languageFile.sav", language},
+                                                       {"eula.sav", eula.substr(0, 6)},  // without the privacy policy
+                                                       {"susresuData.sav", view}};
+  for (const auto& [name, bytes] : files) support::WriteText(DataFile(name), bytes);
+  options.settings.config.source = folder / "config.json";
+  support::WriteText(folder / "config.json", "{}");
+
+  ASSERT_TRUE(Play(R"(tap "Start"
+                      tap "Agree"
+                      until "This game focuses"
+                      wait 8.5)"));
+  ASSERT_TRUE(InMainScene());
+  Away(1);
+  for (const auto& [name, bytes] : files) {
+    EXPECT_NE(ReadText(DataFile(name)), bytes) << name;
+    EXPECT_EQ(ReadText(DataFile(name + ".bad")), bytes) << name;
+  }
+}
+
 // The parameter chooses a WebDAV server instead of the folder.
 class DeviceChangeTest : public TitleTest, public testing::WithParamInterface<bool> {
  protected:
