@@ -240,7 +240,8 @@ TEST_F(SaveFilesTest, AFileCutShortIsKeptAndPlayedOnWhenItStillHoldsTwoWholeCopi
   } cases[] = {{0, 193'792 / 2, true},  {0, 193'792 / 4 * 3, true},
                {0, 193'792 / 4, false}, {0, 193'792 / 8, false},
                {0, 16, false},          {0, 8, false},
-               {1, 2048, true},         {1, 1024, false}};
+               {0, 100'003, true},      {1, 2048, true},
+               {1, 1024, false}};
   for (const auto& [number, length, playedOn] : cases) {
     SCOPED_TRACE(fmt::format("file {} cut to {}", number, length));
     const std::string name = SaveFiles::CreateSaveDataFileName(number) + ".sav";
