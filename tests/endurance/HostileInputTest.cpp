@@ -200,6 +200,70 @@ TEST_F(HostileInputTest, AlbumAndInvitationFiles) {
   }
 }
 
+// Whatever the game writes anew, after a read that did not take the file whole and unchanged, it has kept beside it.
+TEST_F(HostileInputTest, FilesCutShort) {
+  constexpr char kAgree[] = "CanvasTitle/PanelEula/ImageWindow/PanelSelect/ButtonAgree";  // for terms cut off
+  using eUserSceneKindExtension::GetPath;
+  constexpr const char* kCut[] = {"SD_SHARE.sav", "SD_PRIVATE_1.sav", "ejroewrisq7ba.sav",  "languageFile.sav",
+                                  "eula.sav",     "susresuData.sav",  "photoAlbumFile.sav", "invitationPackFile.sav"};
+  support::Model model;
+  Bytes shared = Util::DecodeProtectBytes(sound.at("SD_SHARE.sav")).value();
+  model.saves.DataReadWrite(false, SaveFiles::kSharedFile, shared);
+  const int feathers = model.game.kivoOtherSave.GetPoint(PointType::kFeather);
+
+  // Half, a quarter (one copy of a save), an eighth, 8 and 16 bytes, then other multiples of 8.
+  const std::function<size_t(size_t)> cuts[] = {
+      [](size_t size) { return size / 2; }, [](size_t size) { return size / 4; }, [](size_t size) { return size / 8; },
+      [](size_t) { return 8; }, [](size_t) { return 16; }};
+  const int rounds = std::ssize(cuts) + Rounds(1);
+  for (int round = 0; round < rounds && !HasFailure(); ++round) {
+    support::FolderContents files;
+    for (const char* name : kCut) {
+      const Bytes& whole = sound.at(name);
+      const size_t length =
+          round < std::ssize(cuts) ? cuts[round](whole.size()) : 8 * random.Range(1, whole.size() / 8);
+      if (length < whole.size()) files[name] = Bytes(whole.begin(), whole.begin() + length);
+    }
+    SCOPED_TRACE(fmt::format("round {}, the shared save cut to {} bytes", round, files["SD_SHARE.sav"].size()));
+    Install(files);
+    Launch();
+    // By the title's own road: the way a guide finds may lead to a device change, which starts anew on purpose.
+    const auto inMainScene = [&] { return GetWorld().ActiveScene() == GetPath(eUserSceneKind::Main); };
+    ASSERT_TRUE(Play("include steps/title.play\nwait 2"));
+    const Node* agree = Top().Find(kAgree);
+    if (agree && agree->IsActiveInTree()) {
+      ASSERT_TRUE(Play(fmt::format("tap /{}", kAgree)));
+    }
+    ASSERT_TRUE(StepUntil(inMainScene, 30));
+    ASSERT_TRUE(ReachCafe());
+    Away(1);
+    for (const auto& [name, cut] : files) EXPECT_EQ(platform::ReadFile(DataFile(name + ".bad")).bytes, cut) << name;
+    // Two whole copies of a save are enough.
+    const bool twoCopies = files["SD_SHARE.sav"].size() >= sound.at("SD_SHARE.sav").size() / 2;
+    EXPECT_EQ(OtherSave().GetPoint(PointType::kFeather) == feathers, twoCopies);
+  }
+}
+
+TEST_F(HostileInputTest, BlocksSwappedInTheAlbumAndInvitationFiles) {
+  constexpr const char* kSwapped[] = {"photoAlbumFile.sav", "invitationPackFile.sav"};
+  for (int round = 0; round < Rounds(3) && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    support::FolderContents files;
+    for (const char* name : kSwapped) files[name] = mutator.SwapBlocks(sound.at(name));
+    Install(files);
+    EnterCafe();
+    PhotoAlbumManager::Instance()->SavePhotoAlbumFile(false);
+    PhotoInvitationManager::Instance()->SavePhotoInvitationFile(false);
+    for (const auto& [name, swapped] : files) {
+      if (platform::ReadFile(DataFile(name)).bytes == swapped) continue;
+      EXPECT_EQ(platform::ReadFile(DataFile(name + ".bad")).bytes, swapped) << name;
+    }
+    Visit({kMenuButton, "Keepsakes", "Album", "Free"});
+    Visit({kMenuButton, "Invitations", "Made"});
+    ASSERT_TRUE(ReachCafe());
+  }
+}
+
 TEST_F(HostileInputTest, TransferDocuments) {
   using transfer::StoreData;
   const transfer::FilePack pack{{"one.sav", Bytes(40, 1)}, {"gone.sav", std::nullopt}, {"two.txt", Bytes(3, 2)}};

@@ -1,8 +1,10 @@
 // Damages sound input in the ways that trip readers up: edge values in fields of every width, small numbers that pass
-// for IDs, odd floats, and pieces cut out or repeated.
+// for IDs, odd floats, and pieces cut out, repeated or swapped.
 #pragma once
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 
 #include "engine/Random.h"
@@ -38,6 +40,19 @@ class Mutator {
     if (OneIn(10)) bytes.resize(at);
     if (OneIn(10)) bytes.insert(bytes.begin() + Below(bytes.size()), piece.begin(), piece.end());
     return Overwrite(std::move(bytes), most);
+  }
+
+  // Two stretches of one length trade places, most often short ones on whole 4-byte fields. Nothing else changes.
+  Bytes SwapBlocks(Bytes bytes) {
+    const int unit = OneIn(2) ? 4 : 1;
+    const int units = static_cast<int>(bytes.size()) / unit;
+    if (units < 2) return bytes;
+    const int length = std::max<int>(std::lround(std::pow(units / 2, random.Value())), 1);
+    const int first = Below(units - 2 * length + 1);
+    const int second = first + length + Below(units - first - 2 * length + 1);
+    const auto at = [&](int units) { return bytes.begin() + units * unit; };
+    std::swap_ranges(at(first), at(first + length), at(second));
+    return bytes;
   }
 
   bool OneIn(int chances) { return Below(chances) == 0; }

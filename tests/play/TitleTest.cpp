@@ -59,14 +59,55 @@ TEST_F(TitleTest, TheFirstStartNeedsTheTermsAndTheServersTime) {
   EXPECT_TRUE(InMainScene());
 }
 
-TEST_F(TitleTest, ADamagedSharedSaveStartsANewGameButIsKeptWithThePrivateOne) {
-  support::SavedGame().Write();
+TEST_F(TitleTest, ADamagedSharedSaveIsKeptAndAGameGoesOnOnlyFromTwoWholeCopies) {
+  support::SavedGame().SetPoints(1234, 5).Write();
+  const std::string whole = ReadText(DataFile("SD_SHARE.sav"));
   const std::string privateSave = ReadText(DataFile("SD_PRIVATE_1.sav"));
-  support::WriteText(DataFile("SD_SHARE.sav"), "damaged");
-  ASSERT_TRUE(Play("tap \"Start\"\nwait 3"));
-  EXPECT_TRUE(InMainScene() && !Saves().Sys_GetTutorialEnd());
-  EXPECT_EQ(ReadText(DataFile("SD_SHARE.sav.bad")), "damaged");
-  EXPECT_TRUE(ReadText(DataFile("SD_PRIVATE_1.sav.bad")) == privateSave);
+  const std::pair<std::string, bool> cases[] = {
+      {"damaged", false}, {whole.substr(0, whole.size() / 2), true}, {whole.substr(0, whole.size() / 8), false}};
+  for (const auto& [file, goesOn] : cases) {
+    SCOPED_TRACE(file.size());
+    std::filesystem::remove(DataFile("SD_SHARE.sav.bad"));
+    std::filesystem::remove(DataFile("SD_PRIVATE_1.sav.bad"));
+    support::WriteText(DataFile("SD_PRIVATE_1.sav"), privateSave);
+    support::WriteText(DataFile("SD_SHARE.sav"), file);
+    Launch();
+    ASSERT_TRUE(Play("tap \"Start\"\nwait 3"));
+    EXPECT_TRUE(InMainScene());
+    EXPECT_EQ(Saves().Sys_GetTutorialEnd(), goesOn);
+    EXPECT_EQ(OtherSave().GetPoint(PointType::kFeather) == 1234, goesOn);
+    EXPECT_EQ(ReadText(DataFile("SD_SHARE.sav.bad")), file);
+    EXPECT_EQ(ReadText(DataFile("SD_PRIVATE_1.sav.bad")), goesOn ? "" : privateSave);
+  }
+}
+
+TEST_F(TitleTest, SmallFilesThatCannotBeReadAreKeptBeforeTheGameWritesThemAnew) {
+  support::SavedGame().Write();
+  const std::string clock = ReadText(DataFile("ejroewrisq7ba.sav"));
+  const std::string eula = ReadText(DataFile("eula.sav"));
+  std::string language(40, '\0'), view(40, '\0');
+  language[7] = 1;   // the first start is over
+  language[11] = 9;  // but no language has this number
+  view[2] = '\xC0';  // x is not a number
+  view[3] = '\x7F';
+  const std::pair<std::string, std::string> files[] = {{"ejroewrisq7ba.sav", clock.substr(0, 64)},  // one copy
+                                                       {"languageFile.sav", language},
+                                                       {"eula.sav", eula.substr(0, 6)},  // without the privacy policy
+                                                       {"susresuData.sav", view}};
+  for (const auto& [name, bytes] : files) support::WriteText(DataFile(name), bytes);
+  options.settings.config.source = folder / "config.json";
+  support::WriteText(folder / "config.json", "{}");
+
+  ASSERT_TRUE(Play(R"(tap "Start"
+                      tap "Agree"
+                      until "This game focuses"
+                      wait 8.5)"));
+  ASSERT_TRUE(InMainScene());
+  Away(1);
+  for (const auto& [name, bytes] : files) {
+    EXPECT_NE(ReadText(DataFile(name)), bytes) << name;
+    EXPECT_EQ(ReadText(DataFile(name + ".bad")), bytes) << name;
+  }
 }
 
 // The parameter chooses a WebDAV server instead of the folder.

@@ -37,8 +37,7 @@ void LocaleManager::OnDestroy() {
 void LocaleManager::Initialize() {
   initialized = true;
   SaveLoadFile(false);
-  // A damaged file must not choose a column that the text tables lack.
-  if (m_sys_i[SYS_LOCALE_INIT] <= 0 || !IsLanguage(GetLocale())) {
+  if (m_sys_i[SYS_LOCALE_INIT] <= 0) {
     m_sys_i[SYS_LOCALE_INIT] = 1;
     m_sys_i[SYS_LOCALE] = static_cast<int>(FirstLanguage());
   }
@@ -97,8 +96,11 @@ int LocaleManager::LocaleGetSetDataBuffer(bool save, std::span<uint8_t> buffer, 
 }
 
 void LocaleManager::SaveLoadFile(bool save) {
-  SaveLoadRecordFile(save, localesaveFileName, LocaleGetSetDataSize(),
-                     [this](RecordPacker& packer) { packer.Field(m_sys_i); });
+  SaveLoadRecordFile(save, localesaveFileName, LocaleGetSetDataSize(), [this](RecordPacker& packer) {
+    packer.Field(m_sys_i);
+    // A damaged file must not choose a column that the text tables lack. It starts as on the first day.
+    if (packer.IsReading() && !IsLanguage(GetLocale())) m_sys_i[SYS_LOCALE_INIT] = m_sys_i[SYS_LOCALE] = 0;
+  });
 }
 
 }  // namespace Qb::Kivo

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "framework/save/BytePacking.h"
 
 namespace Qb::Kivo {
@@ -16,11 +18,21 @@ bool DeferredSaveFile::Load() {
   }
   try {
     Unpack(file);
-    saveDelayEnabled = false;
-    return true;
   } catch (const Util::PackingError&) {
     badFiles.Keep(fileName);
     Write();
+    return false;
+  }
+  saveDelayEnabled = false;
+  // What the read left over or changed would be gone after the next save.
+  if (!WritesBackAs(file)) badFiles.Keep(fileName);
+  return true;
+}
+
+bool DeferredSaveFile::WritesBackAs(ByteView file) {
+  try {
+    return std::ranges::equal(Pack(), file);
+  } catch (const Util::PackingError&) {
     return false;
   }
 }

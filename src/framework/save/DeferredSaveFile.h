@@ -27,7 +27,8 @@ class DeferredSaveFile {
   virtual Bytes Pack() = 0;
   virtual void Unpack(ByteSpan file) = 0;
 
-  // A missing file is written from memory. One that cannot be read or understood is kept as NAME.sav.bad.
+  // A missing file is written from memory. One that cannot be read or understood is kept as NAME.sav.bad, and so is
+  // one that is read but would not be written back as it is: with bytes left over or values changed.
   bool Load();
   bool SaveNow();
   void RequestSave(bool mayDefer);
@@ -35,6 +36,7 @@ class DeferredSaveFile {
 
  private:
   bool Write();
+  bool WritesBackAs(ByteView file);
 
   std::string fileName;
   Util::BadFileKeeper badFiles;

@@ -3,15 +3,33 @@
 #include "framework/save/DataFiles.h"
 
 namespace Qb::Kivo {
+namespace {
+
+Util::BadFileKeeper badFiles;
+
+Bytes LaidOut(int size, const std::function<void(RecordPacker&)>& layout) {
+  Bytes buffer(size);
+  RecordPacker record(true, buffer, 0);
+  layout(record);
+  return buffer;
+}
+
+}  // namespace
 
 bool SaveLoadRecordFile(bool save, std::string_view fileName, int size,
                         const std::function<void(RecordPacker&)>& layout) {
-  Bytes buffer(size);
-  const bool loaded = !save && Util::LoadDataFile(fileName, buffer);
-  RecordPacker record(!loaded, buffer, 0);
-  layout(record);
-  if (loaded) return true;
-  return (save || platform::KeepAsBad(Util::GetDataFileName(fileName))) && Util::SaveDataFile(fileName, buffer);
+  Bytes file;
+  if (!save && Util::LoadDataFile(fileName, file)) {
+    Bytes buffer = file;
+    buffer.resize(size);
+    RecordPacker record(false, buffer, 0);
+    layout(record);
+    // A file of another length, or one whose values the read had to change, is not what the game wrote.
+    if (LaidOut(size, layout) != file) badFiles.Keep(fileName);
+    return true;
+  }
+  if (!save) badFiles.Keep(fileName);  // a file that is there but cannot be read
+  return badFiles.MayReplace(fileName) && Util::SaveDataFile(fileName, LaidOut(size, layout));
 }
 
 }  // namespace Qb::Kivo

@@ -35,9 +35,13 @@ bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
     return true;
   }
   if (!save && CheckSaveDataExists(fileNumber)) {
-    if (Load(fileNumber, size)) return true;
-    // The game takes the defaults for a new game and starts over with this file.
+    Bytes file;
+    const bool read = Util::LoadDataFile(name, file);
+    if (read && Load(fileNumber, size, file)) return true;
+    // A file cut short may still hold two whole copies that agree, and the game goes on with them. Otherwise it takes
+    // the defaults for a new game and starts over with this file.
     badFiles.Keep(name);
+    if (read && LoadWholeCopies(fileNumber, size, file)) return true;
     if (fileNumber != kSharedFile) return false;
     // A new game deletes the private files too, and a mended shared file would want them back.
     for (int slot = kFirstPrivateFile; slot <= kLastPrivateFile; ++slot) badFiles.Keep(CreateSaveDataFileName(slot));
@@ -76,12 +80,24 @@ void SaveFiles::CountDownToRetry() {
   if (retryTimer <= 0) FlushPendingSaves();
 }
 
-bool SaveFiles::Load(int fileNumber, int size) {
-  Bytes file;
-  if (!Util::LoadDataFile(CreateSaveDataFileName(fileNumber), file)) return false;
-  auto payload = Util::DecodeProtectBytes(file);
-  if (!payload || payload->empty() || std::ssize(*payload) > size || IsWiped(*payload)) return false;
-  payload->resize(size);  // what an older, shorter file lacks reads as 0
+bool SaveFiles::Load(int fileNumber, int size, ByteView file) {
+  const auto copies = Util::bytesToAESEncodeBytes(file, false);
+  auto payload = copies ? Util::getProtectSaveByte(*copies) : std::nullopt;
+  if (!payload || payload->empty() || IsWiped(*payload)) return false;
+  const int length = static_cast<int>(payload->size());
+  const auto earlier = GetEarlierSaveDataSizes(fileNumber);
+  const bool isEarlier = length < size && std::ranges::find(earlier, length) != earlier.end();
+  if (length != size && !(isEarlier && Util::AllCopiesAgree(*copies))) return false;
+  payload->resize(size);  // what an earlier, shorter layout lacks reads as 0
+  DataReadWrite(false, fileNumber, *payload);
+  return true;
+}
+
+bool SaveFiles::LoadWholeCopies(int fileNumber, int size, ByteView file) {
+  // The copies of a longer file, as a later version may write, do not lie where this one's would.
+  if (std::ssize(file) >= int64_t{size} * Util::protectSaveByteCount) return false;
+  auto payload = Util::AgreeingWholeCopies(file, size);
+  if (!payload || IsWiped(*payload)) return false;
   DataReadWrite(false, fileNumber, *payload);
   return true;
 }

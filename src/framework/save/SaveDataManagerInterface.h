@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 
 #include "framework/managers/SingletonComponent.h"
@@ -32,10 +33,14 @@ class SaveFiles {
   virtual ~SaveFiles() = default;
 
   virtual int GetSaveDataSize(bool save, int fileNumber) = 0;
+  // The payload lengths that earlier versions wrote. Such a payload is read with zeros for the fields it lacks, but
+  // only when all four of its copies agree: a stretch of a damaged file could pass for it.
+  virtual std::span<const int> GetEarlierSaveDataSizes(int fileNumber) = 0;
   virtual void DataReadWrite(bool save, int fileNumber, ByteSpan buffer) = 0;
-  // Writes or reads one file; reading a missing one writes it from memory. A failed load changes nothing in memory
-  // and keeps the file as NAME.sav.bad, with the shared file the private ones as well. `_writeCanselMode` lays the file
-  // out without writing it.
+  // Writes or reads one file; reading a missing one writes it from memory. A file that fails to load is kept as
+  // NAME.sav.bad. If two whole copies of it agree, as in a file cut short, they are read; otherwise memory stays as it
+  // was, and with the shared file the private ones are kept as well. `_writeCanselMode` lays the file out without
+  // writing it.
   virtual bool SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode = false);
   // A save that could not be written stays pending, and is what its file loads as, until it is written, a newer one
   // takes its place or the file is deleted. This tries them all; false when one is left.
@@ -68,7 +73,8 @@ class SaveFiles {
   void CountDownToRetry();
 
  private:
-  bool Load(int fileNumber, int size);
+  bool Load(int fileNumber, int size, ByteView file);
+  bool LoadWholeCopies(int fileNumber, int size, ByteView file);
   bool Write(int fileNumber, ByteView payload);
 
   Util::BadFileKeeper badFiles;

@@ -45,6 +45,28 @@ std::optional<Bytes> getProtectSaveByte(ByteView src) {
   return Bytes(agreed->begin(), agreed->end());
 }
 
+bool AllCopiesAgree(ByteView src) {
+  const size_t size = src.size() / protectSaveByteCount;
+  for (int copy = 1; copy < protectSaveByteCount; ++copy) {
+    if (!std::ranges::equal(src.subspan(copy * size, size), src.first(size))) return false;
+  }
+  return true;
+}
+
+std::optional<Bytes> AgreeingWholeCopies(ByteView _buf, size_t length) {
+  // Deciphering goes block by block, so the start of a file deciphers without the rest.
+  const auto copies = bytesToAESEncodeBytes(_buf.first(_buf.size() - _buf.size() % codec::kRc2BlockSize), false);
+  if (!copies || length == 0) return std::nullopt;
+  const size_t whole = std::min<size_t>(copies->size() / length, protectSaveByteCount);
+  const auto copy = [&](size_t index) { return ByteView(*copies).subspan(index * length, length); };
+  for (size_t first = 0; first < whole; ++first) {
+    for (size_t second = first + 1; second < whole; ++second) {
+      if (std::ranges::equal(copy(first), copy(second))) return Bytes(copy(first).begin(), copy(first).end());
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Bytes> bytesToAESEncodeBytes(ByteView _src, bool encodeFlag) {
   return encodeFlag ? codec::Rc2Encrypt(initAES(), _src) : codec::Rc2Decrypt(initAES(), _src);
 }

@@ -33,6 +33,11 @@ std::optional<std::invoke_result_t<CopyAt, int>> FirstAgreeingCopy(const CopyAt&
 // The four copies, and the vote between them.
 Bytes createProtectSaveByte(ByteView src);
 std::optional<Bytes> getProtectSaveByte(ByteView src);
+// Whether the four deciphered copies are all the same.
+bool AllCopiesAgree(ByteView src);
+// What a protected file that was cut short still holds: the first of the whole copies of `length` bytes from its
+// start that equals a later one.
+std::optional<Bytes> AgreeingWholeCopies(ByteView _buf, size_t length);
 
 // Despite these two names the cipher is RC2 with a 48-bit key; stored files depend on it.
 std::optional<Bytes> bytesToAESEncodeBytes(ByteView _src, bool encodeFlag);

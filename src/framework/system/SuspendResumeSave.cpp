@@ -8,11 +8,16 @@
 namespace Qb::Kivo {
 
 void SuspendResumeSave::SaveLoadSuspendResume(bool save) {
-  SaveLoadRecordFile(save, saveLoadSuspendsaveFileName, sizeof m_floatArray,
-                     [this](RecordPacker& record) { record.Field(m_floatArray); });
   // These go straight into the camera.
-  std::ranges::replace_if(
-      m_floatArray, [](float value) { return !std::isfinite(value); }, 0.f);
+  const auto keepFinite = [this] {
+    std::ranges::replace_if(
+        m_floatArray, [](float value) { return !std::isfinite(value); }, 0.f);
+  };
+  SaveLoadRecordFile(save, saveLoadSuspendsaveFileName, sizeof m_floatArray, [&](RecordPacker& record) {
+    if (record.IsWriting()) keepFinite();
+    record.Field(m_floatArray);
+    if (record.IsReading()) keepFinite();
+  });
 }
 
 void SuspendResumeSave::SetPosXY(float x, float y, float zoom) {

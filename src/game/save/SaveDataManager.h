@@ -64,6 +64,8 @@ class SaveDataManager : public SaveDataManagerInterface<SaveDataManager> {
   // --- The files
 
   int GetSaveDataSize(bool save, int fileNumber) override;
+  // Every version so far has written the present layouts. One that grows a file lists here the lengths it had.
+  std::span<const int> GetEarlierSaveDataSizes(int /*fileNumber*/) override { return {}; }
   void DataReadWrite(bool save, int fileNumber, ByteSpan buffer) override;
 
   bool SaveShared() { return SaveLoadProc(true, kSharedFile); }

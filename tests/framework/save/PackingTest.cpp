@@ -99,6 +99,21 @@ TEST_F(DataFiles, AsksAgainForTermsThatHaveChanged) {
   EXPECT_FALSE(Eula::IsAllAccepted());
 }
 
+TEST_F(DataFiles, ASmallFileThatCouldNotBeKeptIsNotReplacedUntilItIs) {
+  using Eula = QbLib_EulaSupport;
+  const std::string damaged("\0\0\0\2\0\0\0\2\0\0\0\7", 12);  // a reserved word that is not 0
+  support::WriteText(DataFile("eula.sav"), damaged);
+  {
+    const FileFault fullDisk(FileOperation::Write, "eula.sav.bad");
+    Eula::Init();
+    Eula::SaveAccepted();
+    EXPECT_EQ(support::ReadText(DataFile("eula.sav")), damaged);
+  }
+  Eula::SaveAccepted();
+  EXPECT_EQ(support::ReadText(DataFile("eula.sav.bad")), damaged);
+  EXPECT_EQ(std::filesystem::file_size(DataFile("eula.sav")), 16u);
+}
+
 TEST_F(DataFiles, RestoresTheCafeViewWithoutValuesThatAreNotFinite) {
   SuspendResumeSave left;
   left.SetPosXY(1.5f, std::nanf(""), 0.75f);

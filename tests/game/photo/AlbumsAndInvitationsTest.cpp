@@ -151,6 +151,42 @@ TEST_F(Albums, ABadFileIsKeptAsideAndTheAlbumsStartEmpty) {
   }
 }
 
+TEST_F(Albums, AFileThatIsNotReadWholeAndUnchangedIsKeptBeforeItIsWrittenAnew) {
+  constexpr int kAlbumHeader = 12, kFullAlbum = 140 * kAlbumHeader, kBlock = 10 * kAlbumHeader;
+  save->AddPhotos(140, 2).Write();
+  const Bytes good = ReadData(kAlbumFile);
+  // The full album's start trades places with the nine empty albums after it, and all read as empty.
+  Bytes swapped = good;
+  std::swap_ranges(swapped.begin() + kFullAlbum, swapped.begin() + kFullAlbum + kBlock, swapped.end() - kBlock);
+  Bytes longer = good;
+  longer.push_back(1);
+  Bytes tagged = good;
+  Util::ConnectWrite(25, tagged, kFullAlbum + kAlbumHeader, 4);
+
+  const struct {
+    const char* what;
+    Bytes file;
+    size_t photosRead;
+    bool kept;
+  } cases[] = {{"good", good, 2, false},
+               {"swapped", swapped, 0, true},
+               {"longer", longer, 2, true},
+               {"tagged", tagged, 2, true}};
+  for (const auto& [what, file, photosRead, kept] : cases) {
+    SCOPED_TRACE(what);
+    WriteData(kAlbumFile, file);
+    std::filesystem::remove(DataFile("photoAlbumFile.sav.bad"));
+    auto& model = Reopen();
+    EXPECT_TRUE(model.albums.LoadPhotoAlbumFile());
+    model.albums.AddPhoto(0, std::make_shared<PhotoData>());
+    model.albums.SavePhotoAlbumFile(false);
+    EXPECT_EQ(ReadData(kAlbumFile).size(), kEmptyAlbums + (photosRead + 1) * kPerPhoto);
+    const platform::ReadResult copy = platform::ReadFile(DataFile("photoAlbumFile.sav.bad"));
+    EXPECT_EQ(copy.Found(), kept);
+    EXPECT_TRUE(!kept || copy.bytes == file);
+  }
+}
+
 TEST_F(Albums, AFileThatCannotBeReadNowIsNotOverwritten) {
   save->AddPhotos(0).Write();
   auto& model = Reopen();
@@ -259,6 +295,38 @@ TEST_F(Invitations, CountsAndLengthsInTheFileAreChecked) {
     WriteData(kInvitationFile, file);
     EXPECT_FALSE(lists.LoadPhotoInvitationFile()) << at;
     EXPECT_EQ(lists.GetInvitationPack(kMade).GetDataCount(), 1);
+  }
+}
+
+TEST_F(Invitations, AFileThatIsNotReadWholeAndUnchangedIsKeptBeforeItIsWrittenAnew) {
+  save->AddInvitations(kMade).AddInvitations(kReceived);
+  lists.AddURLData(kReceived, Bytes{0, 0, 0, 15, 1});  // of a newer format, which a later version will show
+  save->Write();
+  const Bytes good = ReadData(kInvitationFile);
+  // The made list's version trades places with its entry's length, which leaves one byte of the entry.
+  Bytes swapped = good;
+  std::swap_ranges(swapped.begin(), swapped.begin() + 4, swapped.begin() + 16);
+  Bytes longer = good;
+  longer.push_back(1);
+  Bytes negative = good;
+  Util::ConnectWrite(-1, negative, std::ssize(good) - 4, 4);  // the empty third list
+
+  const struct {
+    const char* what;
+    Bytes file;
+    bool kept;
+  } cases[] = {
+      {"good", good, false}, {"swapped", swapped, true}, {"longer", longer, true}, {"negative", negative, true}};
+  for (const auto& [what, file, kept] : cases) {
+    SCOPED_TRACE(what);
+    WriteData(kInvitationFile, file);
+    std::filesystem::remove(DataFile("invitationPackFile.sav.bad"));
+    auto& model = Reopen();
+    EXPECT_TRUE(model.invitations.LoadPhotoInvitationFile());
+    model.invitations.SavePhotoInvitationFile(false);
+    const platform::ReadResult copy = platform::ReadFile(DataFile("invitationPackFile.sav.bad"));
+    EXPECT_EQ(copy.Found(), kept);
+    EXPECT_TRUE(!kept || copy.bytes == file);
   }
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -175,15 +176,87 @@ TEST_F(SaveFilesTest, ARetryNeverUndoesWhatCameAfterIt) {
   EXPECT_EQ(ReadData("SD_PRIVATE_2.sav"), (Bytes{1, 2, 3}));
 }
 
-TEST_F(SaveFilesTest, AnOlderShorterFileLoadsWithZerosAtItsEnd) {
-  save->Shared().albumPageNum[0] = 2;
+// A file of a later version that grew from 1,024 bytes to 1,088, as private file 5.
+class GrownFile : public SaveFiles {
+ public:
+  static constexpr int kNumber = 5, kEarlierSize = 1024, kSize = 1088;
+
+  Bytes contents = Bytes(kSize);
+
+  int GetSaveDataSize(bool /*save*/, int /*fileNumber*/) override { return kSize; }
+  std::span<const int> GetEarlierSaveDataSizes(int /*fileNumber*/) override {
+    static constexpr int kEarlier[] = {kEarlierSize};
+    return kEarlier;
+  }
+  void DataReadWrite(bool save, int /*fileNumber*/, ByteSpan buffer) override {
+    if (save) {
+      std::ranges::copy(contents, buffer.begin());
+    } else {
+      std::ranges::copy(buffer, contents.begin());
+    }
+  }
+};
+
+TEST_F(SaveFilesTest, AShorterPayloadIsReadOnlyAsTheWholeOfAnEarlierLayout) {
+  Bytes earlier(GrownFile::kEarlierSize);
+  for (size_t i = 0; i < earlier.size(); ++i) earlier[i] = static_cast<uint8_t>(i % 251 + 1);
+  Bytes grown = earlier;
+  grown.resize(GrownFile::kSize);
+  // Two quarters of this file agree, and a quarter is as long as the earlier layout.
+  Bytes mixed = earlier;
+  for (const uint8_t other : {2, 0, 3}) {
+    mixed.insert(mixed.end(), earlier.begin(), earlier.end());
+    if (other != 0) mixed[mixed.size() - 1] = other;
+  }
+  const struct {
+    Bytes file;
+    bool loads;
+  } cases[] = {{Util::EncodeProtectBytes(earlier), true},
+               {Util::EncodeProtectBytes(Bytes(earlier.begin(), earlier.begin() + 512)), false},
+               {Util::bytesToAESEncodeBytes(mixed, true).value(), false}};
+
+  const std::string name = SaveFiles::CreateSaveDataFileName(GrownFile::kNumber) + ".sav";
+  for (const auto& [file, loads] : cases) {
+    SCOPED_TRACE(file.size());
+    GrownFile grownFile;
+    WriteData(name, file);
+    EXPECT_EQ(grownFile.SaveLoadProc(false, GrownFile::kNumber), loads);
+    EXPECT_EQ(grownFile.contents, loads ? grown : Bytes(GrownFile::kSize));
+    const platform::ReadResult kept = platform::ReadFile(DataFile(name + ".bad"));
+    EXPECT_EQ(kept.Found(), !loads);
+    EXPECT_TRUE(loads || kept.bytes == file);
+    std::filesystem::remove(DataFile(name + ".bad"));
+  }
+}
+
+TEST_F(SaveFilesTest, AFileCutShortIsKeptAndPlayedOnWhenItStillHoldsTwoWholeCopies) {
+  save->SetPoints(1234, 56).Daily().kyuukanBellUseNum = 2;
   save->Write();
-  Bytes payload = SharedPayload();
-  payload.resize(48'192);
-  WriteData(kShared, Util::EncodeProtectBytes(payload));
-  EXPECT_TRUE(save->saves.LoadShared());
-  EXPECT_EQ(save->Shared().albumPageNum[0], 0);
-  EXPECT_EQ(save->Shared().GetPoint(PointType::kFeather), 620);
+  const Bytes files[] = {ReadData(kShared), ReadData("SD_PRIVATE_1.sav")};
+  const struct {
+    int number;
+    size_t length;
+    bool playedOn;
+  } cases[] = {{0, 193'792 / 2, true},  {0, 193'792 / 4 * 3, true},
+               {0, 193'792 / 4, false}, {0, 193'792 / 8, false},
+               {0, 16, false},          {0, 8, false},
+               {0, 100'003, true},      {1, 2048, true},
+               {1, 1024, false}};
+  for (const auto& [number, length, playedOn] : cases) {
+    SCOPED_TRACE(fmt::format("file {} cut to {}", number, length));
+    const std::string name = SaveFiles::CreateSaveDataFileName(number) + ".sav";
+    const Bytes cut(files[number].begin(), files[number].begin() + length);
+    WriteData(name, cut);
+    std::filesystem::remove(DataFile(name + ".bad"));
+
+    auto& model = Reopen();
+    EXPECT_EQ(model.saves.SaveLoadProc(false, number), playedOn);
+    EXPECT_EQ(ReadData(name + ".bad"), cut);
+    const bool shared = number == SaveFiles::kSharedFile;
+    EXPECT_EQ(model.game.kivoOtherSave.GetPoint(PointType::kFeather), shared && playedOn ? 1234 : 0);
+    EXPECT_EQ(model.game.kivoAutoSave.kyuukanBellUseNum, !shared && playedOn ? 2 : 0);
+    WriteData(name, files[number]);
+  }
 }
 
 TEST_F(SaveFilesTest, AFirstStartRepairsTheVolumesThatTheTitleSavedAndAppliesThem) {
