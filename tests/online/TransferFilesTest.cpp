@@ -134,6 +134,10 @@ TEST_F(TransferFilesTest, TheStateFileHasItsFixedLayout) {
   EXPECT_FALSE(state.IsBackupTransferred());
   ASSERT_TRUE(state.Save());
   EXPECT_EQ(ReadText(DataFile("datacode.sav")), file);
+  EXPECT_EQ(ReadText(DataFile("datacode.sav.bad")), file + "later additions");
+  TransferState whole;  // a record read whole needs no copy
+  ASSERT_TRUE(whole.Load());
+  EXPECT_FALSE(platform::FileExists(DataFile("datacode.sav.bad.2")));
 
   // No lineage, and a mark that is not a 1: offered, with a lineage drawn that reaches the file with the next save.
   const std::string unmarked = file.substr(0, 24) + std::string(24, '\0') + "\2";
@@ -143,6 +147,7 @@ TEST_F(TransferFilesTest, TheStateFileHasItsFixedLayout) {
   EXPECT_TRUE(offered.IsBackupTransferred());
   EXPECT_THAT(offered.DataTypeCode, testing::MatchesRegex("[a-zA-Z0-9]{24}"));
   EXPECT_EQ(ReadText(DataFile("datacode.sav")), unmarked);
+  EXPECT_EQ(ReadText(DataFile("datacode.sav.bad.2")), unmarked);
 
   state.InitAfterRestore("far too long a lineage code to fit");
   EXPECT_THAT(state.DataTypeCode, testing::MatchesRegex("[a-zA-Z0-9]{24}"));

@@ -46,6 +46,10 @@ bool TransferState::LoadSimply() {
   if (!FileUtil::Load(GetFilePath(), file) || file.size() < kRecordSize) return false;
   if (!IsTransferCode(platform::AsText(file).substr(kCodeOffset, TransferCodeLength))) return false;
   Serialize(SerializeType::Deserialize, file, 0);
+  // What the record leaves unread or has to change is gone with the next save, so the file is kept first.
+  Bytes again = CreateSerializationBuffer();
+  Serialize(SerializeType::Serialize, again, 0);
+  if (again != file) platform::KeepAsBad(GetFilePath());
   UpdateLastLoadTime();
   return true;
 }
