@@ -16,7 +16,7 @@ bool DeferredSaveFile::Load() {
   }
   try {
     Unpack(file);
-    saveDelayEnabled = false;
+    saveDelayEnabled = saveFailed = false;
     return true;
   } catch (const Util::PackingError&) {
     badFiles.Keep(fileName);
@@ -36,6 +36,7 @@ bool DeferredSaveFile::Write() {
 
 bool DeferredSaveFile::SaveNow() {
   const bool written = Write();
+  saveFailed = !written;
   saveDelayEnabled = !written;
   saveDelayTimer = written ? 0 : Util::kSaveRetrySeconds;
   lastSaveTime = Time::Now();

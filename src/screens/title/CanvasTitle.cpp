@@ -8,8 +8,11 @@
 #include "framework/system/AppDefine.h"
 #include "framework/system/QbLib_EulaSupport.h"
 #include "framework/system/QbLib_System.h"
+#include "game/photo/PhotoAlbumManager.h"
+#include "game/photo/PhotoInvitationManager.h"
 #include "online/config/AdConfigManager.h"
 #include "platform/Platform.h"
+#include "screens/base/FileTroubles.h"
 #include "screens/base/LanguageList.h"
 #include "screens/base/Shorthands.h"
 #include "screens/title/TitleScene.h"
@@ -35,7 +38,13 @@ void CanvasTitle::PlayTitleSe() { PlaySe(SeNames::se10_title); }
 void CanvasTitle::PlayLogoSE() { PlaySe(SeNames::se09_collection); }
 
 void CanvasTitle::PreLoadBGM() {
+  platform::TakeKeptFiles();  // an earlier visit was told, or the café found the same again
   Saves().LoadShared();
+  // The café fills its managers from these later. Read here by managers of their own, a damaged one is kept aside now
+  // and told of before the player plays on.
+  PhotoAlbumManager().LoadPhotoAlbumFile();
+  PhotoInvitationManager().LoadPhotoInvitationFile();
+  unreadFiles = DescribeKeptFiles(platform::TakeKeptFiles());
   Add_PortingDev_Asset::Instance()->PreLoadBGM(CafeSave().selectMusic);
 }
 
@@ -78,6 +87,7 @@ void CanvasTitle::TopProc() {
     PlayTitleSe();
     PreLoadBGM();
   }
+  if (GetCanvasState<State>() == State::TopNotice || TellOfKeptFiles()) return;
   switch (buttonSelect) {
     case kDeviceChange:
       canvasPanelKisyu.CanvasOn();
@@ -100,6 +110,15 @@ void CanvasTitle::TopProc() {
       return;
   }
   PlaySe(SeNames::se02_kettei);
+}
+
+// Here the player sees it before playing on; the tutorial that a new game begins with holds the café's notices back.
+bool CanvasTitle::TellOfKeptFiles() {
+  if (unreadFiles.empty() || canvasPanelSystem.isEnable()) return false;
+  NextCanvasState(State::TopNotice);
+  InitSystemPanel(eTitleSysMesType::WindowText, {std::exchange(unreadFiles, {})}, GoTo(State::TopIdle),
+                  GoTo(State::TopIdle));
+  return true;
 }
 
 // --- The language
