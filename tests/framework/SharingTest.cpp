@@ -17,7 +17,7 @@ TEST_F(SharingTest, TheSheetCopiesSavesAndSaysSoForAWhile) {
   EXPECT_EQ(support::ReadText(options.folders.gallery / "Kivora/kivora_20260301_090000.png"), "picture");
 
   for (const auto& [error, told] : {std::pair{EIO, "画像を保存できませんでした。"},
-                                    {ENOSPC, "ディスクがいっぱいで、画像を保存できませんでした。"}}) {
+                                    {ENOSPC, "ディスクがいっぱいで、\n画像を保存できませんでした。"}}) {
     const platform::FileFault fault(platform::FileOperation::Write, {}, error);
     Wait(1);
     Sharing::OpenShareSheet("", folder / "temp.png");

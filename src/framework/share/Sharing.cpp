@@ -17,8 +17,8 @@ using platform::Platform;
 constexpr Wording kCopied{"クリップボードにコピーしました。", "Copied to the clipboard."};
 constexpr Wording kSaved{"画像をピクチャの「Kivora」に保存しました。", "Picture saved in your Kivora pictures folder."};
 constexpr Wording kNotSaved{"画像を保存できませんでした。", "The picture could not be saved."};
-constexpr Wording kNoRoom{"ディスクがいっぱいで、画像を保存できませんでした。",
-                          "The disk is full, so the picture could not be saved."};
+constexpr Wording kNoRoom{"ディスクがいっぱいで、\n画像を保存できませんでした。",
+                          "The disk is full,\nso the picture could not be saved."};
 
 // Returns what to tell the player.
 std::string_view CopyToGallery(const std::filesystem::path& imagePath) {
