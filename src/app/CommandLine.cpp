@@ -39,7 +39,8 @@ void AddDriveOptions(CLI::App& parser, CommandLine& line) {
 
 }  // namespace
 
-int RunProgram(Program program, int argc, char** argv, const std::function<int(const CommandLine&)>& run) {
+int RunProgram(Program program, int argc, char** argv, const std::function<int(const CommandLine&)>& run,
+               const std::function<void(const std::string&)>& failed) {
   const bool isGame = program == Program::Game;
   CLI::App parser(isGame ? "Kivora: keep a small café where birds drop in and make music."
                          : "Plays Kivora by script, without a display and faster than life.",
@@ -64,6 +65,7 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(c
     return run(line);
   } catch (const std::exception& error) {
     platform::Report(error.what());
+    if (failed) failed(error.what());
     return EXIT_FAILURE;
   }
 }

@@ -20,7 +20,8 @@ struct CommandLine {
 };
 
 // Reads the arguments and the settings and returns what `run` does. It answers --help and --version itself, and turns
-// whatever is thrown into one line on stderr and a failure status.
-int RunProgram(Program program, int argc, char** argv, const std::function<int(const CommandLine&)>& run);
+// whatever is thrown into one line on stderr, handed to `failed` as well, and a failure status.
+int RunProgram(Program program, int argc, char** argv, const std::function<int(const CommandLine&)>& run,
+               const std::function<void(const std::string&)>& failed = {});
 
 }  // namespace Qb::Kivo

@@ -6,9 +6,10 @@
 
 namespace {
 
+using platform::DesktopPlatform;
 using Qb::Kivo::CommandLine;
 
-void SetWindowIcon(platform::DesktopPlatform& desktop) {
+void SetWindowIcon(DesktopPlatform& desktop) {
   constexpr int kSide = 128;
   if (const engine::Sprite icon = engine::Assets::Current().InterfaceSprite("app_icon")) {
     desktop.SetIcon({kSide, kSide}, icon.texture->ReadPixels().Resized(kSide, kSide).colors.data());
@@ -22,13 +23,23 @@ int Play(const CommandLine& line) {
     throw platform::StartError("another program is using the data folder " + line.platform.folders.data.string());
   }
 
-  platform::DesktopPlatform desktop(line.platform, instance);
-  engine::Engine runner;
-  SetWindowIcon(desktop);
-  Qb::Kivo::StartGame(runner);
-  return runner.Run();
+  std::string failure;
+  int status = EXIT_SUCCESS;
+  {
+    DesktopPlatform desktop(line.platform, instance);
+    engine::Engine runner;
+    SetWindowIcon(desktop);
+    Qb::Kivo::StartGame(runner);
+    status = runner.Run();
+    failure = runner.Failure();
+  }
+  // Once the game's window has closed.
+  if (!failure.empty()) DesktopPlatform::ShowFailure(failure);
+  return status;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return Qb::Kivo::RunProgram(Qb::Kivo::Program::Game, argc, argv, Play); }
+int main(int argc, char** argv) {
+  return Qb::Kivo::RunProgram(Qb::Kivo::Program::Game, argc, argv, Play, DesktopPlatform::ShowFailure);
+}

@@ -65,6 +65,7 @@ void Engine::Quit(int status) {
 
 void Engine::Fail(std::string_view reason) {
   platform::Report(reason);
+  if (failure.empty()) failure = reason;
   Quit(EXIT_FAILURE);
 }
 

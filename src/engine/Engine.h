@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Input.h"
@@ -40,6 +41,8 @@ class Engine {
   void Quit(int status = 0);
   // Reports the reason on stderr and quits with a failure status.
   void Fail(std::string_view reason);
+  // The reason of the first Fail; empty without one.
+  const std::string& Failure() const { return failure; }
   bool HasQuit() const { return hasQuit; }
   int ExitStatus() const { return quitStatus.value_or(0); }
   bool IsPaused() const { return pausedAtMs.has_value(); }
@@ -85,6 +88,7 @@ class Engine {
   std::vector<float> heard;  // empty while a sound device pulls the mixer
   std::optional<int64_t> pausedAtMs;
   std::optional<int> quitStatus;
+  std::string failure;
   bool hasQuit = false;
   double updateSeconds = 0;
   int verticalSync = 1;

@@ -74,6 +74,10 @@ DesktopPlatform::~DesktopPlatform() {
   SDL_Quit();
 }
 
+void DesktopPlatform::ShowFailure(const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kivora", message.c_str(), nullptr);
+}
+
 std::string DesktopPlatform::GetClipboard() {
   return std::unique_ptr<char, decltype(&SDL_free)>(SDL_GetClipboardText(), SDL_free).get();
 }

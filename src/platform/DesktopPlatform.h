@@ -33,6 +33,10 @@ class DesktopPlatform : public Platform {
   // Straight RGBA, rows from the top.
   void SetIcon(glm::ivec2 size, const void* pixels);
 
+  // Shows why the game cannot go on in a window of the desktop as well, for a player who started it from a menu or a
+  // link and has no terminal to read. It waits for the player. Nothing shows where no display can be had.
+  static void ShowFailure(const std::string& message);
+
  private:
   bool LaunchBrowser(const std::string& address) override;
   bool OpenAudioDevice();

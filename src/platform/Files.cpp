@@ -4,8 +4,11 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 #include "platform/Descriptor.h"
 
@@ -18,11 +21,23 @@ constexpr size_t kReadChunk = 64 * 1024;
 constexpr std::string_view kTemporaryExtension = ".tmp";
 
 FileFault::Filter activeFault;
+int activeFaultError = EIO;
+
+std::atomic<int> lastWriteError = 0;
+
+std::mutex keptMutex;
+std::vector<KeptFile> keptFiles;  // each once
 
 bool Faulty(FileOperation operation, const fs::path& path) {
   if (!activeFault || !activeFault(operation, path)) return false;
-  errno = EIO;
+  errno = activeFaultError;
   return true;
+}
+
+void RecordKept(const fs::path& file, const fs::path& copy) {
+  const std::lock_guard lock(keptMutex);
+  const auto same = [&](const KeptFile& kept) { return kept.file == file && kept.copy == copy; };
+  if (std::ranges::none_of(keptFiles, same)) keptFiles.push_back({file, copy});
 }
 
 bool Fail(std::string_view verb, const fs::path& path) {
@@ -74,13 +89,19 @@ bool WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
   const fs::path temporary = fmt::format("{}.{}{}", path.string(), getpid(), kTemporaryExtension);
   if (!WriteAndFlush(temporary, bytes) || Faulty(FileOperation::Write, path) ||
       rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
     Fail("write", path);
     unlink(temporary.c_str());
+    lastWriteError = error;
     return false;
   }
   FlushFolderOf(path);
   return true;
 }
+
+int LastWriteError() { return lastWriteError; }
+
+bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
 void RemoveUnfinishedWrites(const fs::path& folder, std::string_view extension) {
   std::error_code ignored;
@@ -114,17 +135,23 @@ bool KeepAsBad(const fs::path& path) {
     const fs::path copy = path.string() + (number == 1 ? ".bad" : fmt::format(".bad.{}", number));
     if (FileExists(copy)) {
       std::error_code ignored;
-      if (fs::equivalent(path, copy, ignored)) return true;
-      const ReadResult kept = ReadFile(copy);
-      if (original.Found() && kept.Found() && kept.bytes == original.bytes) return true;
-      continue;
+      const ReadResult kept = original.Found() ? ReadFile(copy) : ReadResult{};
+      if (!fs::equivalent(path, copy, ignored) && !(kept.Found() && kept.bytes == original.bytes)) continue;
+      RecordKept(path, copy);
+      return true;
     }
     // What cannot be read cannot be copied, but a second name keeps it when the first is replaced.
     const bool kept = original.Found() ? WriteFile(copy, original.bytes)
                                        : link(path.c_str(), copy.c_str()) == 0 || Fail("keep", path);
     if (kept) Report(fmt::format("{} cannot be used; it is kept as {}", path.string(), copy.filename().string()));
+    RecordKept(path, kept ? copy : path);
     return kept;
   }
+}
+
+std::vector<KeptFile> TakeKeptFiles() {
+  const std::lock_guard lock(keptMutex);
+  return std::exchange(keptFiles, {});
 }
 
 bool IsPlainFileName(std::string_view name) {
@@ -134,13 +161,19 @@ bool IsPlainFileName(std::string_view name) {
 
 void Report(std::string_view message) { std::fputs(fmt::format("kivora: {}\n", message).c_str(), stderr); }
 
-FileFault::FileFault(Filter fails) : previous(std::exchange(activeFault, std::move(fails))) {}
+FileFault::FileFault(Filter fails, int error)
+    : previous(std::exchange(activeFault, std::move(fails))), previousError(std::exchange(activeFaultError, error)) {}
 
-FileFault::FileFault(FileOperation operation, std::string fileName)
-    : FileFault([operation, fileName](FileOperation asked, const fs::path& path) {
-        return asked == operation && (fileName.empty() || path.filename() == fileName);
-      }) {}
+FileFault::FileFault(FileOperation operation, std::string fileName, int error)
+    : FileFault(
+          [operation, fileName](FileOperation asked, const fs::path& path) {
+            return asked == operation && (fileName.empty() || path.filename() == fileName);
+          },
+          error) {}
 
-FileFault::~FileFault() { activeFault = std::move(previous); }
+FileFault::~FileFault() {
+  activeFault = std::move(previous);
+  activeFaultError = previousError;
+}
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // result, and a failed change is also reported on stderr.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -36,6 +37,10 @@ ReadResult ReadFile(const std::filesystem::path& path);
 // Writes a temporary file, flushes it, renames it over `path` and flushes the folder, which is made when it is
 // missing. On failure the old file stays as it was.
 bool WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// The errno of the last write that failed, in any thread, so that the player can be told why right after a failure.
+int LastWriteError();
+// Whether an errno means that the disk, or the user's share of it, is full.
+bool IsNoRoom(int error);
 // Removes what a crash in the middle of WriteFile left of the files with that extension. Only for a folder in which no
 // other program is writing.
 void RemoveUnfinishedWrites(const std::filesystem::path& folder, std::string_view extension);
@@ -52,6 +57,14 @@ bool FileExists(const std::filesystem::path& path);
 // The file stays in place. True when a copy exists afterwards or there was no file.
 bool KeepAsBad(const std::filesystem::path& path);
 
+// A file that KeepAsBad was given, and where its bytes are: in the copy, or in the file itself when no copy could be
+// made, which then is not replaced.
+struct KeptFile {
+  std::filesystem::path file, copy;
+};
+// What KeepAsBad was given since the last call, oldest first, so that the player can be told.
+std::vector<KeptFile> TakeKeptFiles();
+
 // Whether a name from outside stays inside the folder it is joined to.
 bool IsPlainFileName(std::string_view name);
 
@@ -60,21 +73,22 @@ void Report(std::string_view message);
 
 enum class FileOperation { Read, Write, Rename, Remove };
 
-// While it lives, the operations that `fails` picks go wrong as they would on a bad disk. A rename is asked about
-// by its target.
+// While it lives, the operations that `fails` picks go wrong as they would on a bad disk, with that errno: ENOSPC
+// makes a full one. A rename is asked about by its target.
 class FileFault {
  public:
   using Filter = std::function<bool(FileOperation, const std::filesystem::path&)>;
 
-  explicit FileFault(Filter fails);
+  explicit FileFault(Filter fails, int error = EIO);
   // Fails one kind of operation on the files of that name, or on all files.
-  explicit FileFault(FileOperation operation, std::string fileName = {});
+  explicit FileFault(FileOperation operation, std::string fileName = {}, int error = EIO);
   ~FileFault();
   FileFault(const FileFault&) = delete;
   FileFault& operator=(const FileFault&) = delete;
 
  private:
   Filter previous;
+  int previousError;
 };
 
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include "game/photo/PhotoXmlAnimFileListManager.h"
 #include "game/save/SaveDataManager.h"
 #include "scenes/Scenes.h"
+#include "screens/base/FileTroubles.h"
 #include "ui/buttons/UIManager.h"
 #include "ui/input/MultiTouchManager.h"
 #include "ui/input/QbGamePad.h"
@@ -83,6 +84,7 @@ Node& BuildManagers(Node& top) {
   managers.Add<MaterialManager>();
   managers.AddChild("Audio").tag = AudioManager::kAudioObjectTag;
   managers.Add<AudioManager>();
+  managers.Add<SaveWarning>();
   return managers;
 }
 

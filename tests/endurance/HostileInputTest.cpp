@@ -229,6 +229,10 @@ TEST_F(HostileInputTest, FilesCutShort) {
     Launch();
     // By the title's own road: the way a guide finds may lead to a device change, which starts anew on purpose.
     const auto inMainScene = [&] { return GetWorld().ActiveScene() == GetPath(eUserSceneKind::Main); };
+    // What could not be read is told first, in whichever language the cut left.
+    constexpr char kTold[] = "CanvasTitle/PanelSystem/ImageWindow/PanelOK/Button";
+    ASSERT_TRUE(StepUntil([&] { return Top().Find(kTold) && Top().Find(kTold)->IsActiveInTree(); }, 30));
+    ASSERT_TRUE(Play(fmt::format("tap /{}", kTold)));
     ASSERT_TRUE(Play("include steps/title.play\nwait 2"));
     const Node* agree = Top().Find(kAgree);
     if (agree && agree->IsActiveInTree()) {

@@ -16,15 +16,18 @@ TEST_F(SharingTest, TheSheetCopiesSavesAndSaysSoForAWhile) {
   EXPECT_EQ(device->GetClipboard(), "come!");
   EXPECT_EQ(support::ReadText(options.folders.gallery / "Kivora/kivora_20260301_090000.png"), "picture");
 
-  const platform::FileFault fault(platform::FileOperation::Write);
-  Wait(1);
-  Sharing::OpenShareSheet("", folder / "temp.png");
-  Wait(1);
-  ASSERT_EQ(engine::VisibleTexts().size(), 1u);
-  EXPECT_EQ(engine::VisibleTexts()[0].text, "画像を保存できませんでした。");
-  EXPECT_EQ(device->GetClipboard(), "come!");
-  Wait(4);
-  EXPECT_TRUE(engine::VisibleTexts().empty());
+  for (const auto& [error, told] : {std::pair{EIO, "画像を保存できませんでした。"},
+                                    {ENOSPC, "ディスクがいっぱいで、\n画像を保存できませんでした。"}}) {
+    const platform::FileFault fault(platform::FileOperation::Write, {}, error);
+    Wait(1);
+    Sharing::OpenShareSheet("", folder / "temp.png");
+    Wait(1);
+    ASSERT_EQ(engine::VisibleTexts().size(), 1u);
+    EXPECT_EQ(engine::VisibleTexts()[0].text, told);
+    EXPECT_EQ(device->GetClipboard(), "come!");
+    Wait(4);
+    EXPECT_TRUE(engine::VisibleTexts().empty());
+  }
 }
 
 TEST_F(SharingTest, APostOpensThePageWithItsTextEscaped) {

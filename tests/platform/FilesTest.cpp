@@ -57,6 +57,27 @@ TEST_F(FilesTest, KeepsAFileThatCannotBeRead) {
   EXPECT_EQ(ReadText(DataFile("a.sav.bad")), "precious");
 }
 
+TEST_F(FilesTest, TellsWhereEachFileThatWasKeptLies) {
+  const fs::path other = DataFile("b.sav");
+  EXPECT_TRUE(KeepAsBad(file));
+  WriteText(file, "first");
+  WriteText(other, "other");
+  {
+    const FileFault fullDisk(FileOperation::Write, "b.sav.bad", ENOSPC);
+    for (int again = 0; again < 2; ++again) {
+      EXPECT_TRUE(KeepAsBad(file));
+      EXPECT_FALSE(KeepAsBad(other));
+      EXPECT_EQ(LastWriteError(), ENOSPC);
+    }
+  }
+  const auto kept = TakeKeptFiles();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].copy, DataFile("a.sav.bad"));
+  EXPECT_EQ(kept[1].file, other);
+  EXPECT_EQ(kept[1].copy, other);  // it stays where it is
+  EXPECT_TRUE(TakeKeptFiles().empty());
+}
+
 TEST_F(FilesTest, GalleryNeverReplacesAnotherPictureNorLeavesItsFolder) {
   const fs::path album = options.folders.gallery / "Kivora";
   EXPECT_EQ(device->SaveToGallery("Kivora", "a.png", AsBytes("one")), album / "a.png");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/widgets/InputField.h"
+#include "game/photo/PhotoInvitationManager.h"
 #include "support/CafeTest.h"
 #include "support/DataFolder.h"
 #include "support/Loopback.h"
@@ -72,7 +73,10 @@ TEST_F(TitleTest, ADamagedSharedSaveIsKeptAndAGameGoesOnOnlyFromTwoWholeCopies) 
     support::WriteText(DataFile("SD_PRIVATE_1.sav"), privateSave);
     support::WriteText(DataFile("SD_SHARE.sav"), file);
     Launch();
-    ASSERT_TRUE(Play("tap \"Start\"\nwait 3"));
+    ASSERT_TRUE(Play("until \"could not be read\""));
+    EXPECT_EQ(Sees("The saved game was damaged,\nbut a whole copy of it was read."), goesOn);
+    EXPECT_EQ(Sees("The saved game could not be read."), !goesOn);
+    ASSERT_TRUE(Play("tap \"OK\"\ntap \"Start\"\nwait 3"));
     EXPECT_TRUE(InMainScene());
     EXPECT_EQ(Saves().Sys_GetTutorialEnd(), goesOn);
     EXPECT_EQ(OtherSave().GetPoint(PointType::kFeather) == 1234, goesOn);
@@ -108,6 +112,34 @@ TEST_F(TitleTest, SmallFilesThatCannotBeReadAreKeptBeforeTheGameWritesThemAnew) 
     EXPECT_NE(ReadText(DataFile(name)), bytes) << name;
     EXPECT_EQ(ReadText(DataFile(name + ".bad")), bytes) << name;
   }
+}
+
+TEST_F(TitleTest, WhatCouldNotBeReadIsToldBeforePlayingOnWithWhereItIsKept) {
+  support::SavedGame().AddPhotos(0).AddInvitations(PhotoInvitationManager::InvitationTypeCreate).Write();
+  const std::string privateSave = ReadText(DataFile("SD_PRIVATE_1.sav"));
+  for (const char* name : {"SD_SHARE.sav", "photoAlbumFile.sav", "invitationPackFile.sav"})
+    support::WriteText(DataFile(name), "damaged");
+  ASSERT_TRUE(Play("until \"could not be read\""));
+  for (const std::string& told : std::initializer_list<std::string>{
+           "The saved game could not be read.\nThe albums could not be read.\nThe invitations could not be read.",
+           options.folders.data.string(), "\nSD_SHARE.sav.bad\nSD_PRIVATE_1.sav.bad\nphotoAlbumFile.sav.bad\n"})
+    EXPECT_TRUE(Sees(told)) << told;
+  ASSERT_TRUE(Play("tap \"OK\"\ntap \"Start\"\nwait 3"));
+  EXPECT_TRUE(InMainScene() && !Saves().Sys_GetTutorialEnd());
+  EXPECT_EQ(ReadText(DataFile("SD_SHARE.sav.bad")), "damaged");
+  EXPECT_TRUE(ReadText(DataFile("SD_PRIVATE_1.sav.bad")) == privateSave);
+  EXPECT_EQ(ReadText(DataFile("invitationPackFile.sav.bad")), "damaged");
+
+  // Only what is damaged now is named.
+  support::WriteText(DataFile("invitationPackFile.sav"), "damaged again");
+  Launch();
+  ASSERT_TRUE(Play("until \"could not be read\""));
+  EXPECT_TRUE(Sees("The invitations could not be read.") && Sees("invitationPackFile.sav.bad.2"));
+  EXPECT_FALSE(Sees("saved game") || Sees("albums") || Sees("SD_SHARE"));
+  ASSERT_TRUE(Play("tap \"OK\"\nwait 0.3"));
+  Launch();
+  ASSERT_TRUE(Play("wait 1"));
+  EXPECT_FALSE(Sees("could not be read"));
 }
 
 // The parameter chooses a WebDAV server instead of the folder.

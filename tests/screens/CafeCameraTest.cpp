@@ -1,4 +1,6 @@
 // Taking photos of the café and keeping them.
+#include <fmt/format.h>
+
 #include "game/photo/PhotoData.h"
 #include "support/CafeTest.h"
 #include "ui/buttons/ButtonEtcAnimation.h"
@@ -122,15 +124,19 @@ TEST_F(CafeCameraTest, TheWholeCafeGoesIntoTheGallery) {
 TEST_F(CafeCameraTest, FailedWritesAreReportedAndNoOlderPictureIsShared) {
   SavedGame().Write();
   OpenCamera();
-  {
-    const platform::FileFault fault(platform::FileOperation::Write);
-    ShootWholeCafe();
-    ASSERT_TRUE(Play("tap \"Yes\"\nuntil \"Failed to save photo.\"\nwait 0.3\nback\nwait 0.3"));
+  // A full disk is named as such; anything else may be a refused access.
+  for (const auto& [error, told] : {std::pair{EIO, "Please allow access"}, {ENOSPC, "The disk is full."}}) {
+    SCOPED_TRACE(told);
+    {
+      const platform::FileFault fault(platform::FileOperation::Write, {}, error);
+      ShootWholeCafe();
+      ASSERT_TRUE(Play(fmt::format("tap \"Yes\"\nuntil \"{}\"\nwait 0.3\nback\nwait 0.3", told)));
+    }
+    const platform::FileFault fault(platform::FileOperation::Write, "kivoraTemp.png", error);
+    Shoot();
+    ASSERT_TRUE(Play(fmt::format("tap \"Yes\"\ntap \"Share\"\nuntil \"{}\"\nwait 0.3\nback\nwait 0.3", told)));
+    EXPECT_EQ(CafeState(), State::ShotFraming);
   }
-  const platform::FileFault fault(platform::FileOperation::Write, "kivoraTemp.png");
-  Shoot();
-  ASSERT_TRUE(Play("tap \"Yes\"\ntap \"Share\"\nuntil \"Failed to save photo.\"\nwait 0.3\nback\nwait 0.3"));
-  EXPECT_EQ(CafeState(), State::ShotFraming);
 }
 
 TEST_F(CafeCameraTest, AFailedPostIsReportedOnlyWhileItsPictureIsOnShow) {

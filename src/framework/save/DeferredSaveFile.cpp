@@ -23,7 +23,7 @@ bool DeferredSaveFile::Load() {
     Write();
     return false;
   }
-  saveDelayEnabled = false;
+  saveDelayEnabled = saveFailed = false;
   // What the read left over or changed would be gone after the next save.
   if (!WritesBackAs(file)) badFiles.Keep(fileName);
   return true;
@@ -48,6 +48,7 @@ bool DeferredSaveFile::Write() {
 
 bool DeferredSaveFile::SaveNow() {
   const bool written = Write();
+  saveFailed = !written;
   saveDelayEnabled = !written;
   saveDelayTimer = written ? 0 : Util::kSaveRetrySeconds;
   lastSaveTime = Time::Now();

@@ -18,6 +18,8 @@ class DeferredSaveFile {
 
   // Writes the file if a save is due. False when that fails.
   bool FlushPendingSave() { return !saveDelayEnabled || SaveNow(); }
+  // Whether the last save failed, so that one waits to be tried again.
+  bool IsSaveFailing() const { return saveFailed; }
 
  protected:
   explicit DeferredSaveFile(std::string_view fileName) : fileName(fileName) {}
@@ -40,6 +42,7 @@ class DeferredSaveFile {
 
   std::string fileName;
   Util::BadFileKeeper badFiles;
+  bool saveFailed = false;
 };
 
 // A manager that keeps its data in such a file.

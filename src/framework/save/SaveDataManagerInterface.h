@@ -45,6 +45,8 @@ class SaveFiles {
   // A save that could not be written stays pending, and is what its file loads as, until it is written, a newer one
   // takes its place or the file is deleted. This tries them all; false when one is left.
   bool FlushPendingSaves();
+  // Whether a save waits because it could not be written.
+  bool HasPendingSaves() const { return !pendingPayloads.empty(); }
 
   static std::string CreateSaveDataFileName(int fileNumber);
   static bool CheckSaveDataExists(int fileNumber);

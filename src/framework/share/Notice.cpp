@@ -11,7 +11,8 @@ constexpr double kShowSeconds = 4;
 constexpr double kFadeSeconds = 0.2;
 constexpr int kCornerRadius = 40;
 constexpr Color kBackground = Color::Hex(0x5B4636, 0.94f);
-constexpr TextStyle kText{.size = 38, .color = Color::Hex(0xFFF8E7), .hAlign = HAlign::Center};
+constexpr Padding kPadding{30, 26};
+constexpr TextStyle kText{.size = Notice::kFontSize, .color = Color::Hex(0xFFF8E7), .hAlign = HAlign::Center};
 
 }  // namespace
 
@@ -20,12 +21,21 @@ void Notice::Show(std::string_view text) {
   for (Notice* earlier : world.Top().GetAllBelow<Notice>()) earlier->GetNode().Destroy();
 
   const BuildScope scope;
-  Node& canvas = Canvas::Create(world.Top(), "Notice", kSortOrder).GetNode();
-  canvas.Add<GroupAlpha>(0.f).takesTaps = false;
+  Node& canvas = AddPlate(world.Top(), "Notice", place::Top({980, 0}, {0, -60}), text);
+  canvas.At<GroupAlpha>().alpha = 0;
   canvas.Add<Notice>();
-  Node& plate = AddColumn(canvas, "Plate", place::Top({980, 0}, {0, -60}), {.padding = {30, 26}}, Axes::Height);
+}
+
+Node& Notice::AddPlate(Node& parent, std::string name, const Place& where, std::string_view text, float fontSize) {
+  Node& canvas = Canvas::Create(parent, std::move(name), kSortOrder).GetNode();
+  canvas.Add<GroupAlpha>().takesTaps = false;
+  Node& plate = AddColumn(canvas, "Plate", where, {.padding = kPadding}, Axes::Height);
   plate.Add<Image>(RoundedSprite(kCornerRadius), kBackground);
-  AddLabel(plate, "Text", place::Size(920, 0), std::string(text), kText, Axes::Height);
+  TextStyle style = kText;
+  style.size = fontSize;
+  AddLabel(plate, "Text", place::Size(where.sizeDelta.x - kPadding.Total().x, 0), std::string(text), style,
+           Axes::Height);
+  return canvas;
 }
 
 void Notice::OnUpdate() {

@@ -3,13 +3,21 @@
 
 #include <string_view>
 
+#include "engine/widgets/Widgets.h"
 #include "framework/Prelude.h"
 
 namespace Qb::Kivo {
 
 class Notice : public Component {
  public:
+  static constexpr float kFontSize = 38;
+
   static void Show(std::string_view text);
+
+  // The same plate for a word that stays as long as what it tells of: a canvas over everything below `parent` that
+  // takes no taps. Its text is the label "Plate/Text", as wide as `where` allows.
+  static Node& AddPlate(Node& parent, std::string name, const Place& where, std::string_view text,
+                        float fontSize = kFontSize);
 
   void OnUpdate() override;
 

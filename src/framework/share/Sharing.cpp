@@ -17,6 +17,8 @@ using platform::Platform;
 constexpr Wording kCopied{"クリップボードにコピーしました。", "Copied to the clipboard."};
 constexpr Wording kSaved{"画像をピクチャの「Kivora」に保存しました。", "Picture saved in your Kivora pictures folder."};
 constexpr Wording kNotSaved{"画像を保存できませんでした。", "The picture could not be saved."};
+constexpr Wording kNoRoom{"ディスクがいっぱいで、\n画像を保存できませんでした。",
+                          "The disk is full,\nso the picture could not be saved."};
 
 // Returns what to tell the player.
 std::string_view CopyToGallery(const std::filesystem::path& imagePath) {
@@ -24,7 +26,8 @@ std::string_view CopyToGallery(const std::filesystem::path& imagePath) {
   const DateTime now = DateTime::FromUnixMillis(Platform::Get().GetClock().LocalNowMs());
   const std::string name = fmt::format("kivora_{}.png", FormatDateTime(now, "yyyyMMdd_HHmmss", "en-US"));
   const bool saved = image.Found() && SaveImageToGallery(image.bytes, kGalleryAlbum, name) == Permission::Granted;
-  return (saved ? kSaved : kNotSaved).Text();
+  if (saved) return kSaved.Text();
+  return (image.Found() && platform::IsNoRoom(platform::LastWriteError()) ? kNoRoom : kNotSaved).Text();
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ class CanvasSystem : public CanvasBase {
   void SetMessageKivobueError(Action no = {}, Action yes = {});
   void SetMessageNetworkTimeError(Action no = {}, Action yes = {});
   void SetMessageTextMovieError(Action no = {}, Action yes = {});
+  // Right after a picture could not be written: it tells a full disk apart.
   void SetMessagePanelSavePhotoSaveErrorMes(Action no = {}, Action yes = {});
   void SetMessagePanelSavePhotoFullError(Action no = {}, Action yes = {});
   void SetMessageEnsouCharaListNoChara(Action no = {}, Action yes = {});

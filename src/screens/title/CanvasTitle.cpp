@@ -3,13 +3,18 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 #include "framework/assets/Add_PortingDev_Asset.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/system/AppDefine.h"
 #include "framework/system/QbLib_EulaSupport.h"
 #include "framework/system/QbLib_System.h"
+#include "game/photo/PhotoAlbumManager.h"
+#include "game/photo/PhotoInvitationManager.h"
 #include "online/config/AdConfigManager.h"
 #include "platform/Platform.h"
+#include "screens/base/FileTroubles.h"
 #include "screens/base/LanguageList.h"
 #include "screens/base/Shorthands.h"
 #include "screens/title/TitleScene.h"
@@ -35,7 +40,14 @@ void CanvasTitle::PlayTitleSe() { PlaySe(SeNames::se10_title); }
 void CanvasTitle::PlayLogoSE() { PlaySe(SeNames::se09_collection); }
 
 void CanvasTitle::PreLoadBGM() {
-  Saves().LoadShared();
+  platform::TakeKeptFiles();  // an earlier visit was told, or the café found the same again
+  std::vector<SavedThing> read;
+  if (Saves().LoadShared()) read.push_back(SavedThing::Game);
+  // The café fills its managers from these later. Read here by managers of their own, a damaged one is kept aside now
+  // and told of before the player plays on.
+  if (PhotoAlbumManager().LoadPhotoAlbumFile()) read.push_back(SavedThing::Albums);
+  if (PhotoInvitationManager().LoadPhotoInvitationFile()) read.push_back(SavedThing::Invitations);
+  unreadFiles = DescribeKeptFiles(platform::TakeKeptFiles(), read);
   Add_PortingDev_Asset::Instance()->PreLoadBGM(CafeSave().selectMusic);
 }
 
@@ -78,6 +90,7 @@ void CanvasTitle::TopProc() {
     PlayTitleSe();
     PreLoadBGM();
   }
+  if (GetCanvasState<State>() == State::TopNotice || TellOfKeptFiles()) return;
   switch (buttonSelect) {
     case kDeviceChange:
       canvasPanelKisyu.CanvasOn();
@@ -100,6 +113,15 @@ void CanvasTitle::TopProc() {
       return;
   }
   PlaySe(SeNames::se02_kettei);
+}
+
+// Here the player sees it before playing on; the tutorial that a new game begins with holds the café's notices back.
+bool CanvasTitle::TellOfKeptFiles() {
+  if (unreadFiles.empty() || canvasPanelSystem.isEnable()) return false;
+  NextCanvasState(State::TopNotice);
+  InitSystemPanel(eTitleSysMesType::WindowText, {std::exchange(unreadFiles, {})}, GoTo(State::TopIdle),
+                  GoTo(State::TopIdle));
+  return true;
 }
 
 // --- The language

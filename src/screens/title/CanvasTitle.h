@@ -20,6 +20,7 @@ class CanvasTitle : public CanvasBase, public ConnectionDots {
   enum class State {
     Top = 0,
     TopIdle = 1,
+    TopNotice = 2,  // telling of saved things that could not be read
     Language = 100,
     LanguageIdle = 101,
     Transfer = 220,
@@ -143,7 +144,8 @@ class CanvasTitle : public CanvasBase, public ConnectionDots {
   void CloseWindow(CanvasPanelList& panel);
 
   void TopProc();
-  static void PreLoadBGM();
+  bool TellOfKeptFiles();
+  void PreLoadBGM();
   void SceneEndProc();
   void InitEULA();
   void BeginServerTimeCheck();
@@ -192,6 +194,7 @@ class CanvasTitle : public CanvasBase, public ConnectionDots {
   FireStoreManager::CancelCodeResult ncmbCancelResult{};
 
   Action callBackMethodNo, callBackMethodYes;
+  std::string unreadFiles;  // what the last PreLoadBGM could not read, until it is told
 };
 
 }  // namespace Qb::Kivo

@@ -223,9 +223,11 @@ TEST_F(Albums, ASaveThatIsDueOrFailedIsNotLost) {
     AddAndRequestSave();
     Wait(1);
     EXPECT_EQ(PhotosOnDisk(), 1);
+    EXPECT_TRUE(albums.IsSaveFailing());
   }
   Wait(Util::kSaveRetrySeconds);
   EXPECT_EQ(PhotosOnDisk(), 2);
+  EXPECT_FALSE(albums.IsSaveFailing());
 
   albums.SavePhotoAlbumFile(false);
   AddAndRequestSave();

@@ -1,0 +1,101 @@
+// The game as the desktop starts it, from a menu or a link, where nobody reads stderr: a start that fails says why in
+// a window as well, and the program still fails.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using support::ReadText;
+using support::TempFolder;
+using support::WriteText;
+
+constexpr auto kPatience = std::chrono::seconds(30);
+
+class DesktopFailureTest : public testing::Test {
+ protected:
+  // Runs `program` on the display and closes the first message window that it shows. False when none showed.
+  bool CloseMessageOf(const fs::path& program, const std::vector<std::string>& arguments) {
+    const pid_t started = fork();
+    if (started == 0) {
+      setenv("DISPLAY", display.Name().c_str(), 1);
+      const int said = open((folder / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(said, STDERR_FILENO);
+      std::vector<char*> line{const_cast<char*>(program.c_str())};
+      for (const std::string& argument : arguments) line.push_back(const_cast<char*>(argument.c_str()));
+      line.push_back(nullptr);
+      execv(program.c_str(), line.data());
+      _exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (const Window message = display.FindDialog("Kivora")) {
+        display.Close(message);
+        return Ended(started);
+      }
+      if (waitpid(started, &status, WNOHANG) == started) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(started, SIGKILL);
+    waitpid(started, &status, 0);
+    return false;
+  }
+
+  bool Ended(pid_t started) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (waitpid(started, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) kill(started, SIGKILL);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+  }
+
+  bool Failed() const { return WIFEXITED(status) && WEXITSTATUS(status) != 0; }
+  std::string Said() const { return ReadText(folder / "stderr"); }
+
+  // The game and its bundles as they are installed, less one bundle.
+  fs::path InstallWithout(const std::string& bundle) const {
+    const fs::path built = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const fs::path bundles = folder / "share" / "kivora";
+    fs::create_directories(bundles);
+    fs::create_directories(folder / "bin");
+    fs::copy_file(built / "bin" / "kivora", folder / "bin" / "kivora");
+    for (const auto& file : fs::directory_iterator(built / "share" / "kivora")) {
+      if (file.path().filename() != bundle) fs::create_symlink(file.path(), bundles / file.path().filename());
+    }
+    return folder / "bin" / "kivora";
+  }
+
+  support::VirtualDisplay display;
+  TempFolder folder;
+  int status = 0;
+};
+
+TEST_F(DesktopFailureTest, AFailedStartIsShownInAWindowTooButNotToAScript) {
+  WriteText(folder / "bad.toml", "[nope]\nkey = 1\n");
+  WriteText(folder / "none.toml", "");
+  const fs::path built = fs::read_symlink("/proc/self/exe").replace_filename("kivora");
+  const std::string data = "--data-dir=" + (folder / "data").string();
+  const struct {
+    fs::path program;
+    std::string settings, said;
+  } starts[] = {{built, "bad.toml", "nope.key: unknown key"},
+                {InstallWithout("texture_assets_all"), "none.toml", "cannot read the bundle"}};
+  for (const auto& start : starts) {
+    SCOPED_TRACE(start.said);
+    EXPECT_TRUE(CloseMessageOf(start.program, {"--settings", (folder / start.settings).string(), data}));
+    EXPECT_TRUE(Failed());
+    EXPECT_THAT(Said(), testing::HasSubstr(start.said));
+  }
+
+  // A script has nobody to click the window away.
+  EXPECT_FALSE(CloseMessageOf(built.parent_path() / "kivora-drive", {"--settings", (folder / "bad.toml").string()}));
+  EXPECT_TRUE(Failed());
+}
+
+}  // namespace
