@@ -73,7 +73,7 @@ TEST_F(TitleTest, ADamagedSharedSaveIsKeptAndAGameGoesOnOnlyFromTwoWholeCopies) 
     support::WriteText(DataFile("SD_PRIVATE_1.sav"), privateSave);
     support::WriteText(DataFile("SD_SHARE.sav"), file);
     Launch();
-    ASSERT_TRUE(Play("until \"could not be read\""));
+    ASSERT_TRUE(Play("until \"in this folder\""));
     EXPECT_EQ(Sees("The saved game was damaged,\nbut a whole copy of it was read."), goesOn);
     EXPECT_EQ(Sees("The saved game could not be read."), !goesOn);
     ASSERT_TRUE(Play("tap \"OK\"\ntap \"Start\"\nwait 3"));

@@ -33,8 +33,8 @@ constexpr std::array<Wording, 3> kReadInPart{{
     {"アルバムの一部を読み込めませんでした。", "Part of the albums could not be read."},
     {"招待状の一部を読み込めませんでした。", "Part of the invitations could not be read."},
 }};
-constexpr Wording kKeptIn{"読み込めなかったデータは、そのまま\nこのフォルダに残してあります。",
-                          "What could not be read is kept,\nas it was, in this folder:"};
+constexpr Wording kKeptIn{"元のファイルは、そのまま\nこのフォルダに残してあります。",
+                          "The files as they were are kept\nin this folder:"};
 
 // Short, so that the plate stays clear of the buttons down the right-hand side of the café.
 constexpr Wording kCannotSave{
