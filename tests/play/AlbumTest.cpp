@@ -92,6 +92,26 @@ TEST_F(AlbumTest, DraggingReordersWithTagsAndTheBestShotAndOutlastsQuitting) {
   EXPECT_EQ(Stored().photoBestShotIndex, 1);
 }
 
+// A move is followed by a pause, in which the cell that the finger enters next cannot take the photo. A finger that
+// stays there has its photo once the pause is over.
+TEST_F(AlbumTest, AQuickDiagonalDragEndsWhereTheFingerRests) {
+  SavedGame().AddPhotos(kFree, 6).Write();
+  OpenFreeAlbum();
+  const Vec2 first = ScreenPosition(Cell(0)), crossed = ScreenPosition(Cell(1)), fourth = ScreenPosition(Cell(3));
+  Hold(first);
+  Move(crossed);
+  ASSERT_EQ(Order(), (Numbers{2, 1, 3, 4, 5, 6}));
+  Move(fourth);
+  EXPECT_EQ(Order(), (Numbers{2, 1, 3, 4, 5, 6})) << "within the pause";
+  Wait(0.1);
+  EXPECT_EQ(Order(), (Numbers{2, 3, 4, 1, 5, 6}));
+  Wait(1);
+  Release(fourth);
+
+  EnterCafe();
+  EXPECT_EQ(Order(), (Numbers{2, 3, 4, 1, 5, 6}));
+}
+
 TEST_F(AlbumTest, APhotoHeldAtTheEdgeGoesToTheNextPage) {
   SavedGame().AddPhotos(kFree, 8).Write();
   OpenFreeAlbum();

@@ -16,27 +16,32 @@ constexpr Vec2 kTileSize{224, 300};
 // The baton both starts and stops the band, so its caption says which comes next.
 class BatonCaption : public Component {
  public:
+  explicit BatonCaption(const CanvasMapUI& menu) : menu(menu) {}
+
   void OnEnable() override {
-    const bool playing = KivoDataManager::Instance() && CafeSave().isPlaying;
-    GetNode().At("Text").SetActive(!playing);
-    GetNode().At("TextStop").SetActive(playing);
+    const bool stops = KivoDataManager::Instance() && menu.BatonStops();
+    GetNode().At("Text").SetActive(!stops);
+    GetNode().At("TextStop").SetActive(stops);
   }
+
+ private:
+  const CanvasMapUI& menu;
 };
 
-void BuildCommands(Node& window) {
+void BuildCommands(const CanvasMapUI& screen, Node& window) {
   Node& row = theme::Row(window, "PanelButtons", 16);
   Node& baton =
       theme::Tile(row, "ButtonConduct", "sparrow_baton", {"指揮する", "Conduct"}, {kGroup, kConduct}, kTileSize);
   theme::Text(baton, "TextStop", place::BottomBand(80, 16, 14), {"ひと休み", "Take a rest"},
               baton.At<Label>("Text").Style());
-  baton.Add<BatonCaption>();
+  baton.Add<BatonCaption>(screen);
   theme::Tile(row, "ButtonMusic", "sparrow_songs", {"BGM", "Songs"}, {kGroup, kSongs}, kTileSize);
   theme::Tile(row, "ButtonSyoutai", "menu_invitations", {"招待状", "Invitations"}, {kGroup, kInvitations}, kTileSize);
   theme::Tile(row, "ButtonInstrument", "sparrow_pan", {"演奏する", "Steel pan"}, {kGroup, kSteelPan}, kTileSize);
 }
 
 // It keeps to the lower edge, so that the sparrow can be seen to greet the player.
-void BuildMenuWindow(Node& panel) {
+void BuildMenuWindow(const CanvasMapUI& screen, Node& panel) {
   theme::Backdrop(panel, "PanelFadeScreen", theme::kBack, kClear);
   Node& window = theme::Window(panel, "ImageWindow", {.width = 1010, .padding = {32, 48, 32, 36}, .spacing = 22});
   window.SetAnchor({0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 30});
@@ -44,7 +49,7 @@ void BuildMenuWindow(Node& panel) {
   Node& plate = theme::Pill(window, "NamePlate", place::Size(660, 104), theme::kMint).GetNode();
   theme::Text(plate, "TextName", place::Fill({110, 0}), {}, theme::Verbatim(theme::kHeading));
   theme::IconButton(plate, "ButtonRename", "icon_pencil", {kGroup, kRename}, place::Right({104, 104}));
-  BuildCommands(window);
+  BuildCommands(screen, window);
   theme::CloseButton(window);
 }
 
@@ -70,7 +75,7 @@ Node& BuildNameWindow(Node& panel) {
 
 void BuildSparrowMenu(CanvasMapUI& screen) {
   Node& menu = theme::Panel(screen.GetNode(), "PanelWindow");
-  BuildMenuWindow(menu);
+  BuildMenuWindow(screen, menu);
   Node& rename = theme::Panel(screen.GetNode(), "PanelName");
   theme::Backdrop(rename, "PanelFadeScreen");
   theme::CloseButton(BuildNameWindow(rename));

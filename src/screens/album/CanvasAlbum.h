@@ -192,7 +192,8 @@ class CanvasAlbum : public CanvasPaged {
   static constexpr float photoMoveLRMoveTime = 0.5f;      // at an edge, from one page turn to the next
   static constexpr float photoMoveLRMoveStopTime = 0.1f;  // from one move to the next
   int photoMoveSelectPhotoIndex = 0;                      // where the dragged photo is now
-  int photoMoveSelectPhotoIndexTemp = kNone;              // the cell that the finger entered in this frame
+  int photoMoveSelectPhotoIndexTemp = kNone;              // the cell that the finger entered in this frame, or is on
+                                                          // when a pause ends
   int photoMoveLongPressLastSelect = kNone;               // the cell that is being held
   float photoMoveLongPressTimer = 0;
   float photoMoveLRMoveTimer = 0;

@@ -44,7 +44,13 @@ void CanvasAlbum::TurnPageAtEdge() {
 void CanvasAlbum::PhotoMoveLongPressMove(int selectIndex) {
   TurnPageAtEdge();
   photoMoveSelectPhotoIndexTemp = selectIndex;
+  const bool pausing = photoMoveLRMoveStopTimer > 0;
   photoMoveLRMoveStopTimer = std::max<float>(0, photoMoveLRMoveStopTimer - Time::Delta());
+  // A cell that the finger entered during the pause said so in vain, and a finger at rest says nothing more: where
+  // the pause ends, the photo goes to the cell under the finger.
+  if (pausing && photoMoveLRMoveStopTimer == 0 && !IsItem(photoMoveSelectPhotoIndexTemp)) {
+    photoMoveSelectPhotoIndexTemp = scScrollPage.ItemUnderFinger();
+  }
   const int from = photoMoveSelectPhotoIndex;
   const int to = photoMoveSelectPhotoIndexTemp;
   if (photoMoveLRMoveStopTimer == 0 && IsItem(to) && to != from) {

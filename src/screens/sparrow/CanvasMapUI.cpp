@@ -70,12 +70,16 @@ void CanvasMapUI::OnCommand(int command) {
   }
 }
 
+bool CanvasMapUI::BatonStops() const { return CafeSave().isPlaying && BatonActs(); }
+
+// The tutorial goes on only once the menu has closed, so it must not be refused.
+bool CanvasMapUI::BatonActs() const {
+  return KivoDataManager::IsAnyonePlayingChara(CafeSave()) || Advice().isTutorialEvent();
+}
+
 void CanvasMapUI::TogglePerformance() {
+  if (!BatonActs()) return Dialog().SetMessageText(SystemText(TextId::kNoBirdsToPerform));
   KivoCafeSaveData& cafe = CafeSave();
-  // The tutorial goes on only once the menu has closed, so it must not be refused.
-  if (!KivoDataManager::IsAnyonePlayingChara(cafe) && !Advice().isTutorialEvent()) {
-    return Dialog().SetMessageText(SystemText(TextId::kNoBirdsToPerform));
-  }
   cafe.isPlaying = !cafe.isPlaying;
   Saves().SaveShared();
   MainScreen().DataUpdateCheck(/*noCafeDataCreate=*/true, /*connectionRetry=*/1);

@@ -15,6 +15,8 @@ class CanvasMapUI : public CanvasBase {
   enum Command { kConduct = 0, kSongs = 1, kInvitations = 2, kSteelPan = 3, kRename = 4 };
 
   void SetSuzumeName(const std::string& name);
+  // Whether the baton stops the performance. Without a bird it only says that it needs one, and so offers to start.
+  bool BatonStops() const;
 
  protected:
   void ResetCanvasOrginal(bool isInitialize) override;
@@ -25,6 +27,7 @@ class CanvasMapUI : public CanvasBase {
 
   void TopProc();
   void OnCommand(int command);
+  bool BatonActs() const;
   void TogglePerformance();
   void OpenScreen(eCanvasType type);
   void Close();

@@ -4,6 +4,7 @@
 
 #include "engine/Screen.h"
 #include "engine/widgets/Copyable.h"
+#include "engine/widgets/EventSystem.h"
 #include "engine/widgets/Layout.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/util/Display.h"
@@ -250,6 +251,19 @@ void ScrollPageSupport::MoveItemSync(int panel, int selected, bool raycast) {
     slot->SetLocalPosition(Vec3((TouchPosition() - panelCentre) * canvasScreenScale, 0));
     slot->SetSiblingIndex(kFrontSibling);
   }
+}
+
+int ScrollPageSupport::ItemUnderFinger() const {
+  for (const Node* node = EventSystem::Raycast(TouchPosition()); node; node = node->Parent()) {
+    for (int panel : PanelsInUse()) {
+      const auto& slots = goItemObjArray[panel];
+      if (const auto slot = std::ranges::find(slots, node); slot != slots.end()) {
+        const int item = FirstItemOf(panel) + static_cast<int>(slot - slots.begin());
+        return item < itemCount ? item : -1;
+      }
+    }
+  }
+  return -1;
 }
 
 void ScrollPageSupport::ResetSiblingIndex() {

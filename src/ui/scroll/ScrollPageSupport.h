@@ -70,6 +70,8 @@ class ScrollPageSupport {
   // Puts the selected item under the finger. While it does not take taps, the item beneath can be found.
   void MoveItemSyncAll(int selected, bool raycast);
   void MoveItemSync(int panel, int selected, bool raycast);
+  // The item whose slot is under the finger, as that slot's buttons report it, or -1.
+  int ItemUnderFinger() const;
   void ResetSiblingIndex();
   void ResetSiblingIndex(int panel);
 

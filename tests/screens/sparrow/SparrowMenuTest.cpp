@@ -35,6 +35,19 @@ TEST_F(SparrowMenuTest, TheBatonNeedsABird) {
   EXPECT_TRUE(IsOpen());
 }
 
+// The band can leave while the performance goes on; the baton then says what pressing it tries: to conduct.
+TEST_F(SparrowMenuTest, TheBatonOffersToConductOnceTheBandHasLeft) {
+  support::SavedGame save;
+  save.Cafe().isPlaying = true;
+  save.Write();
+  EnterCafe();
+  Open();
+  EXPECT_FALSE(Sees("Take a rest"));
+  ASSERT_TRUE(Play("tap \"Conduct\"\nuntil \"There are no birds\"\ntap \"OK\"\nwait 0.5"));
+  EXPECT_TRUE(IsOpen());
+  EXPECT_TRUE(CafeSave().isPlaying);
+}
+
 TEST_F(SparrowMenuTest, TheBatonStartsAPerformanceThatLastsUntilItIsStopped) {
   support::SavedGame().SeatBand().Write();
   EnterCafe();
