@@ -85,7 +85,7 @@ TEST_F(ConcertPlay, ThreeVisitsADayAreFreeAndThenEachCostsFive) {
   };
   for (const int left : {3, 2, 1, 0}) {
     ask();
-    EXPECT_EQ(Sees(fmt::format("{} times more", left)), left > 0);
+    EXPECT_EQ(Sees(fmt::format("({} left)", left)), left > 0);
     Choose({"Yes"});
     WaitForConcert(Screen::TopIdle);
     EXPECT_EQ(RainbowFeathers(), left > 0 ? 9 : 4);

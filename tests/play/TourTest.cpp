@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/CafeTest.h"
+#include "support/ShownTexts.h"
 #include "support/TourGame.h"
 
 namespace Qb::Kivo {
@@ -23,6 +24,21 @@ TEST_F(TourTest, EveryScreenWithAWayInOpensAndLeadsBackToTheCafe) {
   EXPECT_THAT(opened, testing::ElementsAre(Main, Menu, Zukan, Shop, Help, Album, Collection, Goods, Syoutai, Place,
                                            Orei, Music, Ensou, MusicIns, System));
   EXPECT_EQ(CafeState(), State::TopIdle);
+}
+
+// Every play test reads each frame with this, in English.
+TEST(ShownTextsTest, FindWordsRunIntoNumbersAndBracketsLeftStanding) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Would you like to buy\n3Vegetables sticks for\nfeather90?", "3Vegetables"},
+      {"for\nfeather90?", "feather90"},
+      {"from 【Invitation List】.", "【"},
+      {"『* Note』", "『"},
+      {"Vegetables sticks x3 for\n90 feathers?", ""},
+      {"1/11, C#3, A3, 3rd, 2026/03/01 9:00", ""},
+      {"Issued code\nDTEXELELC38VVWBN", ""},
+      {"ソラ 羽90", ""},
+  };
+  for (const auto& [text, fault] : cases) EXPECT_EQ(support::FaultInEnglish(text), fault) << text;
 }
 
 }  // namespace

@@ -25,6 +25,9 @@ class EngineTest : public PlatformTest {
     runner.emplace(seed);
   }
 
+  // Runs after every frame that the test steps.
+  std::function<void()> checkFrame;
+
   engine::World& GetWorld() { return runner->GetWorld(); }
   engine::Node& Top() { return GetWorld().Top(); }
 
@@ -32,6 +35,7 @@ class EngineTest : public PlatformTest {
     for (int i = 0; i < frames; ++i) {
       device->GetHttp().Wait(platform::Http::kUnpacedWaitMs);
       runner->Step();
+      if (checkFrame) checkFrame();
     }
   }
   void Wait(double seconds) { Step(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }

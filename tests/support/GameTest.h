@@ -7,11 +7,15 @@
 //   Launch();  // closes the window and starts again on the same files
 #pragma once
 
+#include <set>
 #include <sstream>
 
 #include "app/Game.h"
 #include "drive/Script.h"
+#include "engine/widgets/Inspect.h"
+#include "framework/locale/LocaleManager.h"
 #include "support/EngineTest.h"
+#include "support/ShownTexts.h"
 
 namespace support {
 
@@ -25,6 +29,7 @@ class GameTest : public EngineTest {
     Restart();
     player.emplace(*device, *runner);
     script.emplace(*player, printed, seed);
+    checkFrame = player->checkFrame = [this] { CheckShownTexts(); };
     Qb::Kivo::StartGame(*runner);
     Step();
   }
@@ -49,7 +54,23 @@ class GameTest : public EngineTest {
 
   bool Sees(std::string_view text) const { return player->Sees(text); }
 
-  std::ostringstream printed;  // by `texts` and `clipboard`
+  // Whether every frame is read as a player would, in English: see FaultInEnglish. Off for tests that type
+  // names of their own.
+  bool checksShownTexts = true;
+
+  void CheckShownTexts() {
+    using Qb::Kivo::eLocaleLanguage;
+    if (!checksShownTexts || Qb::Kivo::LocaleManager::EffectiveLanguage() != eLocaleLanguage::EN) return;
+    for (const engine::VisibleText& shown : engine::VisibleTexts()) {
+      const std::string fault = FaultInEnglish(shown.text);
+      if (!fault.empty() && faultyTexts.insert(shown.text).second) {
+        ADD_FAILURE() << "The screen shows \"" << fault << "\" in \"" << shown.text << "\"";
+      }
+    }
+  }
+
+  std::set<std::string> faultyTexts;  // each reported once
+  std::ostringstream printed;         // by `texts` and `clipboard`
   std::optional<drive::Player> player;
   std::optional<drive::Script> script;
 };

@@ -65,6 +65,7 @@ void Player::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     device.GetHttp().Wait(platform::Http::kUnpacedWaitMs);
     runner.Step();
+    if (checkFrame) checkFrame();
     if (afterFrame) afterFrame();
   }
 }

@@ -59,8 +59,9 @@ class Player {
   void Shoot(const std::filesystem::path& png);
   void Record(const std::filesystem::path& wav, double seconds);
 
-  // Runs after every frame, for measurements.
+  // Run after every frame: one for measurements, and one for checks that hold throughout a run.
   std::function<void()> afterFrame;
+  std::function<void()> checkFrame;
 
  private:
   using Candidates = std::function<std::vector<engine::Node*>()>;

@@ -94,7 +94,7 @@ constexpr NameRow kMessages[] = {
           "consultez l’【Aide】."}},
     {15, {"ヒント：招待状ってなに？\n\nここでは【招待状】をつくって\nだれかに送ったり\n受けとったりできます\n\n"
           "【招待状】をもらうと\nほかの人の演奏会を見に行けます\nぜひ遊びに行ってみましょう！",
-          "Tip: What is an invitation?\n\nHere you can create and \nreceive 【Invitation】 and send \n"
+          "Tip: What is an invitation?\n\nHere you can create and \nreceive 【Invitations】 and send \n"
           "them to someone else.\n\nWhen you receive the 【Invitation】, \nyou can go to see other users' \n"
           "concerts, so be sure to visit as \na guest! ",
           "", "",
@@ -117,7 +117,7 @@ constexpr NameRow kMessages[] = {
           "oiseaux qui vous ont offert un\nsouvenir ou qui se trouvent\nsur votre place.\n\n"
           "Selon le lieu, certains ne\npourront pas participer."}},
     {18, {"!image3!\n\n羽を使って\n演出を追加することもできます\n\n豪華な演奏会に\nみんなを招待しましょう！",
-          "!image3!\n\nYou can also consume feather\nto add more effects.\n\nInvite everyone to a\nluxurious concert!",
+          "!image3!\n\nYou can also spend feathers\nto add more effects.\n\nInvite everyone to a\nluxurious concert!",
           "", "",
           "!image3!\n\nVous pouvez aussi dépenser des\nplumes pour ajouter des effets.\n\n"
           "Invitez tout le monde à un\nconcert somptueux !"}},

@@ -1,5 +1,6 @@
 // The dialog's vocabulary: each builder picks a system text, fills in its placeholders and opens the right kind.
 #include "engine/text/RichText.h"
+#include "framework/locale/LocaleManager.h"
 #include "framework/locale/TextMarkup.h"
 #include "framework/locale/Wording.h"
 #include "framework/system/QbLib_System.h"
@@ -66,8 +67,11 @@ std::string AboutOneMore(int textId, int count, int price) {
                        {Placeholder::kCountAfter, Lit(count + 1)}});
 }
 
+// Japanese names the currency and then the number; the other languages count it: "90 feathers".
 std::string Amount(bool rainbow, int amount) {
-  return SystemText(rainbow ? TextId::kRainbowFeather : TextId::kFeather) + Lit(amount);
+  const std::string currency = SystemText(rainbow ? TextId::kRainbowFeather : TextId::kFeather);
+  if (LocaleManager::EffectiveLanguage() == eLocaleLanguage::JP) return currency + Lit(amount);
+  return Lit(amount) + " " + currency + (amount == 1 ? "" : "s");
 }
 
 std::string AboutPurchase(int textId, const GoodsData& goods, const ShopData& row, int buyNum) {
@@ -347,11 +351,13 @@ void CanvasSystem::SetMessageSyouSharedMes(ePanelSyouShareSelectType type, Sprit
                                            Action no, Action yes, Action share, Action post) {
   constexpr std::array kNotices = {TextId::kInvitationMade, TextId::kConcertInvitationMade, TextId::kNone,
                                    TextId::kSessionHeld};
-  const std::string wording = type == ePanelSyouShareSelectType::Tukutta
-                                  ? Placeholder::kDate
-                                  : SystemText(kNotices.at(static_cast<size_t>(type)));
-  const std::string text = Fill(wording, {{Placeholder::kInvitationList, Lit(SystemText(TextId::kInvitationListName))},
-                                          {Placeholder::kDate, dayString}});
+  // The English notices spell the list's name in highlight brackets of their own.
+  const auto notice = [&] {
+    const Replacement list{Placeholder::kInvitationList, Lit(SystemText(TextId::kInvitationListName))};
+    return ConvertKakkoToRichTextColorTag(Fill(kNotices.at(static_cast<size_t>(type)), {list}));
+  };
+  const std::string wording = type == ePanelSyouShareSelectType::Tukutta ? Placeholder::kDate : notice();
+  const std::string text = Fill(wording, {{Placeholder::kDate, dayString}});
   SetMessage(Kind::PanelSaveSelectOK, {.text = text, .picture = photo},
              {.no = no, .yes = yes, .share = share, .post = post});
 }

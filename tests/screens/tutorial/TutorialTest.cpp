@@ -87,6 +87,7 @@ TEST_F(TutorialTest, ALongFrameRunsOneRowForEachStepAndAJumpSkipsItsLabel) {
 }
 
 TEST_F(TutorialTest, ANameIsNeverReadAsMarkup) {
+  checksShownTexts = false;  // the names are meant to look like markup
   Enter();
   for (const std::string name : {"!image", "!image9!", "!image0!", "【a"}) {
     ASSERT_TRUE(SuzumeNameData::SetName(name));
