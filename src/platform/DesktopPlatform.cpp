@@ -54,7 +54,7 @@ DesktopPlatform::DesktopPlatform(PlatformOptions options, SingleInstance& instan
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   {
     const QuietErrors quiet;
-    window = Window::OpenOnDesktop();
+    window = Window::OpenOnDesktop(WindowPlace::Read(WindowFile()));
   }
   OutliveTheTerminal();
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -70,6 +70,7 @@ DesktopPlatform::DesktopPlatform(PlatformOptions options, SingleInstance& instan
 DesktopPlatform::~DesktopPlatform() {
   instance.StopListening();
   StopAudio();
+  window->Place().Write(WindowFile());
   window.reset();
   SDL_Quit();
 }
@@ -92,8 +93,11 @@ void DesktopPlatform::PollEvents(std::vector<Event>& events, bool block) {
       SDL_RaiseWindow(window->Handle());
     }
     input.Translate(event, Letterbox::Fit(window->SizeInPoints()), events);
+    if (input.TakeFullscreenToggle()) window->ToggleFullscreen();
   }
 }
+
+std::filesystem::path DesktopPlatform::WindowFile() const { return GetFolders().config / "window.toml"; }
 
 void DesktopPlatform::SetTextInput(bool on, glm::vec2 caret) {
   if (on) {

@@ -1,4 +1,5 @@
-// The platform of a Linux desktop, through SDL: a resizable window, the sound device, the clipboard and the browser.
+// The platform of a Linux desktop, through SDL: a resizable window that opens where it was left, the sound device,
+// the clipboard and the browser.
 #pragma once
 
 #include <memory>
@@ -39,6 +40,7 @@ class DesktopPlatform : public Platform {
 
  private:
   bool LaunchBrowser(const std::string& address) override;
+  std::filesystem::path WindowFile() const;
   bool OpenAudioDevice();
   void PullAudioUnheard(std::stop_token stop);
 

@@ -1,0 +1,144 @@
+// The desktop's window on an X display of its own: full screen at F11 or Alt+Enter, and the place where it was left,
+// which the next run finds in the settings folder.
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "platform/DesktopPlatform.h"
+#include "platform/SingleInstance.h"
+#include "platform/Window.h"
+#include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
+
+namespace platform {
+namespace {
+
+using support::ReadText;
+using support::WriteText;
+using testing::HasSubstr;
+
+constexpr glm::ivec2 kDisplaySize{1280, 1024};  // the virtual display's
+
+class DesktopWindowTest : public testing::Test {
+ protected:
+  DesktopWindowTest() { setenv("DISPLAY", display.Name().c_str(), 1); }
+  ~DesktopWindowTest() override {
+    desktop.reset();
+    unsetenv("DISPLAY");
+  }
+
+  void Start() {
+    desktop.reset();
+    desktop = std::make_unique<DesktopPlatform>(options, instance);
+    Settle();
+  }
+  // A run ends as the player closes the game.
+  void Stop() { desktop.reset(); }
+
+  // Lets the display answer what the window asked of it.
+  std::vector<Event> Settle() {
+    std::vector<Event> events;
+    for (int round = 0; round < 10; ++round) {
+      SDL_Delay(20);
+      desktop->PollEvents(events, false);
+    }
+    return events;
+  }
+
+  std::vector<Event> Press(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = key, .mod = modifiers}}};
+    SDL_PushEvent(&event);
+    event.key.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+    return Settle();
+  }
+
+  static SDL_Window* TheWindow() { return SDL_GL_GetCurrentWindow(); }
+  static bool IsFullscreen() { return SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN; }
+  static glm::ivec2 Size() {
+    glm::ivec2 size;
+    SDL_GetWindowSize(TheWindow(), &size.x, &size.y);
+    return size;
+  }
+  static glm::ivec2 Position() {
+    glm::ivec2 position;
+    SDL_GetWindowPosition(TheWindow(), &position.x, &position.y);
+    return position;
+  }
+  std::filesystem::path WindowFile() const { return options.folders.config / "window.toml"; }
+
+  support::VirtualDisplay display;
+  support::TempFolder folder;
+  PlatformOptions options{.folders = Folders::Inside(folder.Path())};
+  SingleInstance instance{options.folders.data};
+  std::unique_ptr<DesktopPlatform> desktop;
+};
+
+TEST_F(DesktopWindowTest, F11AndAltEnterFillTheScreenAndTheNextRunOpensAsTheWindowWasLeft) {
+  Start();
+  ASSERT_FALSE(IsFullscreen());
+  SDL_SetWindowSize(TheWindow(), 450, 800);
+  SDL_SetWindowPosition(TheWindow(), 100, 60);
+  Settle();
+
+  EXPECT_TRUE(Press(SDLK_F11).empty());  // the game hears nothing of it
+  EXPECT_TRUE(IsFullscreen());
+  EXPECT_EQ(Size(), kDisplaySize);
+  Press(SDLK_RETURN, KMOD_LALT);
+  EXPECT_FALSE(IsFullscreen());
+  EXPECT_EQ(Size(), glm::ivec2(450, 800));
+  EXPECT_EQ(Position(), glm::ivec2(100, 60));
+  Press(SDLK_KP_ENTER, KMOD_RALT);
+  EXPECT_TRUE(IsFullscreen());
+  Stop();
+
+  EXPECT_EQ(WindowPlace::Read(WindowFile()), (WindowPlace{glm::ivec2(100, 60), {450, 800}, true}));
+  EXPECT_THAT(ReadText(options.folders.data / "window.toml"), testing::IsEmpty());  // never with the saves
+  Start();
+  EXPECT_TRUE(IsFullscreen());
+  Press(SDLK_F11);
+  EXPECT_FALSE(IsFullscreen());
+  EXPECT_EQ(Size(), glm::ivec2(450, 800));
+  EXPECT_EQ(Position(), glm::ivec2(100, 60));
+  SDL_SetWindowPosition(TheWindow(), 300, 200);
+  Settle();
+  Stop();
+  EXPECT_EQ(WindowPlace::Read(WindowFile()), (WindowPlace{glm::ivec2(300, 200), {450, 800}, false}));
+
+  // Enter alone is only Enter.
+  Start();
+  desktop->SetTextInput(true, {});
+  const std::vector<Event> typed = Press(SDLK_RETURN);
+  EXPECT_FALSE(IsFullscreen());
+  ASSERT_EQ(typed.size(), 1u);
+  EXPECT_EQ(std::get<TextEvent>(typed[0]).key, EditKey::Enter);
+}
+
+TEST_F(DesktopWindowTest, AWindowLeftOffEveryDisplayOrTooLargeComesBackOnIt) {
+  const struct {
+    const char* file;
+    glm::ivec2 size;  // 0 for the size that a first run has
+    bool centred;
+  } cases[] = {
+      {"x = 5000\ny = 200\nwidth = 450\nheight = 800\n", {450, 800}, true},
+      {"x = -440\ny = -790\nwidth = 450\nheight = 800\n", {450, 800}, true},  // ten points on the display
+      {"x = -380\ny = -700\nwidth = 450\nheight = 800\n", {450, 800}, false},
+      {"x = 10\ny = 20\nwidth = 3000\nheight = 4000\n", kDisplaySize, false},
+      {"width = 10\nheight = 10\n", {}, true},
+      {"x = 'left'\n", {}, true},
+      {"width = = 3", {}, true},
+  };
+  for (const auto& kept : cases) {
+    SCOPED_TRACE(kept.file);
+    WriteText(WindowFile(), kept.file);
+    Start();
+    EXPECT_FALSE(IsFullscreen());
+    // A first run's size has the screen's proportions.
+    EXPECT_EQ(Size(), kept.size == glm::ivec2() ? glm::ivec2(Size().y * 9 / 16, Size().y) : kept.size);
+    EXPECT_EQ(Position() == (kDisplaySize - Size()) / 2, kept.centred);
+    Stop();
+  }
+}
+
+}  // namespace
+}  // namespace platform
