@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "platform/AudioBuffers.h"
+#include "platform/ClipboardHandover.h"
 #include "platform/SingleInstance.h"
 #include "platform/Window.h"
 
@@ -71,6 +72,7 @@ DesktopPlatform::~DesktopPlatform() {
   instance.StopListening();
   StopAudio();
   window->Place().Write(WindowFile());
+  clipboard.HandOver(window->Handle());
   window.reset();
   SDL_Quit();
 }
@@ -83,7 +85,10 @@ std::string DesktopPlatform::GetClipboard() {
   return std::unique_ptr<char, decltype(&SDL_free)>(SDL_GetClipboardText(), SDL_free).get();
 }
 
-void DesktopPlatform::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void DesktopPlatform::SetClipboard(const std::string& text) {
+  SDL_SetClipboardText(text.c_str());
+  clipboard.Copied(window->Handle());
+}
 
 void DesktopPlatform::PollEvents(std::vector<Event>& events, bool block) {
   if (block) SDL_WaitEvent(nullptr);

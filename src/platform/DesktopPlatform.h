@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "platform/ClipboardHandover.h"
 #include "platform/DesktopInput.h"
 #include "platform/Platform.h"
 
@@ -47,6 +48,7 @@ class DesktopPlatform : public Platform {
   SingleInstance& instance;
   std::unique_ptr<Window> window;
   DesktopInput input;
+  ClipboardHandover clipboard;
   AudioCallback audioCallback;
   int audioRate = 0;  // 0 unless the game has had a sound device
   uint32_t audioDevice = 0;

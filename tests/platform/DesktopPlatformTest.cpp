@@ -1,7 +1,11 @@
-// The desktop's window on an X display of its own: full screen at F11 or Alt+Enter, and the place where it was left,
-// which the next run finds in the settings folder.
+// The desktop platform on an X display of its own: full screen at F11 or Alt+Enter, the place where the window was
+// left, which the next run finds in the settings folder, and a clipboard that outlives the game.
 #include <SDL.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 #include "platform/DesktopPlatform.h"
 #include "platform/SingleInstance.h"
@@ -18,10 +22,84 @@ using testing::HasSubstr;
 
 constexpr glm::ivec2 kDisplaySize{1280, 1024};  // the virtual display's
 
-class DesktopWindowTest : public testing::Test {
+// A desktop's clipboard manager, as far as a program's quitting goes: asked to save the clipboard, it reads the text
+// from its owner, takes the clipboard over and says that it is done.
+class ClipboardManager {
+ public:
+  explicit ClipboardManager(const std::string& displayName) : display(XOpenDisplay(displayName.c_str())) {
+    window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(display, Intern("CLIPBOARD_MANAGER"), window, CurrentTime);
+    XSync(display, False);
+    thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
+  }
+  ~ClipboardManager() {
+    thread = {};
+    XCloseDisplay(display);
+  }
+
+  std::vector<std::string> Kept() {
+    const std::lock_guard lock(mutex);
+    return kept;
+  }
+
+ private:
+  Atom Intern(const char* name) const { return XInternAtom(display, name, False); }
+
+  bool Next(XEvent& event, const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+      if (XPending(display)) {
+        XNextEvent(display, &event);
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  void Serve(const std::stop_token& stop) {
+    for (XEvent event; Next(event, stop);) {
+      if (event.type != SelectionRequest || event.xselectionrequest.target != Intern("SAVE_TARGETS")) continue;
+      const XSelectionRequestEvent request = event.xselectionrequest;
+      XConvertSelection(display, Intern("CLIPBOARD"), Intern("UTF8_STRING"), Intern("KEPT"), window, CurrentTime);
+      while (Next(event, stop) && event.type != SelectionNotify) {
+      }
+      std::string text;
+      if (event.type == SelectionNotify && event.xselection.property != None) {
+        Atom type;
+        int format;
+        unsigned long count, left;
+        unsigned char* value = nullptr;
+        XGetWindowProperty(display, window, Intern("KEPT"), 0, 1024, True, AnyPropertyType, &type, &format, &count,
+                           &left, &value);
+        if (value) text.assign(reinterpret_cast<char*>(value), count);
+        if (value) XFree(value);
+      }
+      XSetSelectionOwner(display, Intern("CLIPBOARD"), window, CurrentTime);
+      XEvent done{.xselection = {.type = SelectionNotify,
+                                 .display = display,
+                                 .requestor = request.requestor,
+                                 .selection = request.selection,
+                                 .target = request.target,
+                                 .property = request.property,
+                                 .time = request.time}};
+      XSendEvent(display, request.requestor, False, NoEventMask, &done);
+      XFlush(display);
+      const std::lock_guard lock(mutex);
+      kept.push_back(text);
+    }
+  }
+
+  Display* display;
+  ::Window window;
+  std::mutex mutex;
+  std::vector<std::string> kept;
+  std::jthread thread;
+};
+
+class DesktopPlatformTest : public testing::Test {
  protected:
-  DesktopWindowTest() { setenv("DISPLAY", display.Name().c_str(), 1); }
-  ~DesktopWindowTest() override {
+  DesktopPlatformTest() { setenv("DISPLAY", display.Name().c_str(), 1); }
+  ~DesktopPlatformTest() override {
     desktop.reset();
     unsetenv("DISPLAY");
   }
@@ -74,7 +152,7 @@ class DesktopWindowTest : public testing::Test {
   std::unique_ptr<DesktopPlatform> desktop;
 };
 
-TEST_F(DesktopWindowTest, F11AndAltEnterFillTheScreenAndTheNextRunOpensAsTheWindowWasLeft) {
+TEST_F(DesktopPlatformTest, F11AndAltEnterFillTheScreenAndTheNextRunOpensAsTheWindowWasLeft) {
   Start();
   ASSERT_FALSE(IsFullscreen());
   SDL_SetWindowSize(TheWindow(), 450, 800);
@@ -114,7 +192,7 @@ TEST_F(DesktopWindowTest, F11AndAltEnterFillTheScreenAndTheNextRunOpensAsTheWind
   EXPECT_EQ(std::get<TextEvent>(typed[0]).key, EditKey::Enter);
 }
 
-TEST_F(DesktopWindowTest, AWindowLeftOffEveryDisplayOrTooLargeComesBackOnIt) {
+TEST_F(DesktopPlatformTest, AWindowLeftOffEveryDisplayOrTooLargeComesBackOnIt) {
   const struct {
     const char* file;
     glm::ivec2 size;  // 0 for the size that a first run has
@@ -138,6 +216,26 @@ TEST_F(DesktopWindowTest, AWindowLeftOffEveryDisplayOrTooLargeComesBackOnIt) {
     EXPECT_EQ(Position() == (kDisplaySize - Size()) / 2, kept.centred);
     Stop();
   }
+}
+
+TEST_F(DesktopPlatformTest, ACopiedLinkStaysWithTheClipboardManagerAfterTheGameQuits) {
+  constexpr std::string_view kLink = "https://kivora.example/dp.php?d=Ab-9";
+  Start();
+  desktop->SetClipboard(std::string(kLink));
+  Stop();  // no manager: nothing to wait for
+
+  ClipboardManager manager(display.Name());
+  Start();
+  desktop->SetClipboard(std::string(kLink));
+  const auto quitting = std::chrono::steady_clock::now();
+  Stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::milliseconds(900));
+  EXPECT_THAT(manager.Kept(), testing::ElementsAre(kLink));
+
+  // The manager holds the clipboard now, so a game that copies nothing leaves it be.
+  Start();
+  Stop();
+  EXPECT_EQ(manager.Kept().size(), 1u);
 }
 
 }  // namespace
