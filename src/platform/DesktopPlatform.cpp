@@ -14,6 +14,8 @@ namespace platform {
 namespace {
 
 constexpr Uint8 kAudioChannels = 2;
+// How often a sound device that went away, as when the sound server stops, is asked for again.
+constexpr Uint32 kAudioRetryMs = 2000;
 
 // What a later start hands over travels as a dropped text, marked by this window id.
 constexpr Uint32 kHandedOver = 0xFFFFFFFF;
@@ -92,7 +94,11 @@ void DesktopPlatform::SetClipboard(const std::string& text) {
 
 void DesktopPlatform::PollEvents(std::vector<Event>& events, bool block) {
   if (block) SDL_WaitEvent(nullptr);
+  if (audioLost && SDL_GetTicks() - audioLostAt >= kAudioRetryMs) FindAudioAgain();
   for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture && event.adevice.which == audioDevice) {
+      LoseAudio();
+    }
     if (event.type == SDL_DROPTEXT && event.drop.windowID == kHandedOver) {
       if (SDL_GetWindowFlags(window->Handle()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window->Handle());
       SDL_RaiseWindow(window->Handle());
@@ -133,7 +139,7 @@ bool DesktopPlatform::StartAudio(int sampleRate, AudioCallback callback) {
   return audioRate != 0;
 }
 
-bool DesktopPlatform::OpenAudioDevice() {
+bool DesktopPlatform::OpenAudioDevice(bool quietly) {
   const SDL_AudioSpec wanted{
       .freq = audioRate,
       .format = AUDIO_F32SYS,
@@ -150,16 +156,37 @@ bool DesktopPlatform::OpenAudioDevice() {
       audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     }
   }
-  if (!audioDevice) Report(fmt::format("no sound device, so the game runs silently: {}", SDL_GetError()));
+  if (!audioDevice && !quietly) Report(fmt::format("no sound device, so the game runs silently: {}", SDL_GetError()));
   if (audioDevice) SDL_PauseAudioDevice(audioDevice, false);
   return audioDevice != 0;
 }
 
 // A paused device would still be fed silence a hundred times a second, so it is closed instead.
 void DesktopPlatform::PauseAudio(bool paused) {
+  audioLost = false;
   StopAudio();
   if (paused || audioRate == 0 || OpenAudioDevice()) return;
   unheardAudio = std::jthread([this](std::stop_token stop) { PullAudioUnheard(stop); });
+}
+
+// SDL leaves a device that has gone open and silent. The music's clock goes on while a new one is looked for.
+void DesktopPlatform::LoseAudio() {
+  Report("the sound device has gone; the game looks for it again every few seconds");
+  StopAudio();
+  unheardAudio = std::jthread([this](std::stop_token stop) { PullAudioUnheard(stop); });
+  audioLost = true;
+  audioLostAt = SDL_GetTicks();
+}
+
+void DesktopPlatform::FindAudioAgain() {
+  unheardAudio = {};  // two threads must never fill sound at once
+  if (OpenAudioDevice(true)) {
+    audioLost = false;
+    Report("the sound device is back");
+    return;
+  }
+  unheardAudio = std::jthread([this](std::stop_token stop) { PullAudioUnheard(stop); });
+  audioLostAt = SDL_GetTicks();
 }
 
 // Keeps the music's clock going when the device has gone during a pause.

@@ -42,7 +42,9 @@ class DesktopPlatform : public Platform {
  private:
   bool LaunchBrowser(const std::string& address) override;
   std::filesystem::path WindowFile() const;
-  bool OpenAudioDevice();
+  bool OpenAudioDevice(bool quietly = false);
+  void LoseAudio();
+  void FindAudioAgain();
   void PullAudioUnheard(std::stop_token stop);
 
   SingleInstance& instance;
@@ -52,6 +54,8 @@ class DesktopPlatform : public Platform {
   AudioCallback audioCallback;
   int audioRate = 0;  // 0 unless the game has had a sound device
   uint32_t audioDevice = 0;
+  bool audioLost = false;  // while the game is not paused, and until a device is found again
+  uint32_t audioLostAt = 0;
   std::jthread unheardAudio;
 };
 

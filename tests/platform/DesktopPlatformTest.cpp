@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -236,6 +237,45 @@ TEST_F(DesktopPlatformTest, ACopiedLinkStaysWithTheClipboardManagerAfterTheGameQ
   Start();
   Stop();
   EXPECT_EQ(manager.Kept().size(), 1u);
+}
+
+// SDL's disk driver stands in for the sound server: its device cannot be opened while its folder is missing.
+TEST_F(DesktopPlatformTest, SoundComesBackByItselfWhenTheDeviceReturns) {
+  const std::filesystem::path server = folder / "server", heard = server / "heard.raw";
+  std::filesystem::create_directories(server);
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+  Start();
+  std::atomic<int64_t> pulled = 0;
+  ASSERT_TRUE(desktop->StartAudio(48000, [&](std::span<float> samples) {
+    std::ranges::fill(samples, 0.25f);
+    pulled += std::ssize(samples);
+  }));
+  const auto heardSomething = [&] {
+    for (int round = 0; round < 300 && support::ReadText(heard).empty(); ++round) Settle();
+    return !support::ReadText(heard).empty();
+  };
+  ASSERT_TRUE(heardSomething());
+
+  // The server stops: SDL tells of a device that has gone, and none can be had for now.
+  std::filesystem::remove_all(server);
+  SDL_AudioDeviceID opened = 0;
+  for (SDL_AudioDeviceID id = 1; id < 16 && !opened; ++id) {
+    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) opened = id;
+  }
+  SDL_Event gone{.adevice = {.type = SDL_AUDIODEVICEREMOVED, .which = opened, .iscapture = 0}};
+  SDL_PushEvent(&gone);
+  Settle();
+  const int64_t before = pulled;
+  for (int round = 0; round < 15; ++round) Settle();
+  EXPECT_GT(pulled - before, 48000 / 2);  // the music's clock went on, for three seconds
+  EXPECT_FALSE(std::filesystem::exists(heard));
+
+  std::filesystem::create_directories(server);
+  EXPECT_TRUE(heardSomething());
+  desktop->StopAudio();
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
 }
 
 }  // namespace
