@@ -142,9 +142,11 @@ WindowPlace Window::Place() const {
     place.fullscreen = true;
     return place;
   }
-  glm::ivec2 position;
+  // A window manager puts a new window's frame where it is asked, so that is the place to keep, not the inside's.
+  glm::ivec2 position, frame{};
   SDL_GetWindowPosition(handle, &position.x, &position.y);
-  return {.position = position, .size = SizeInPoints(), .fullscreen = IsFullscreen()};
+  if (SDL_GetWindowBordersSize(handle, &frame.y, &frame.x, nullptr, nullptr) != 0) frame = {};
+  return {.position = position - frame, .size = SizeInPoints(), .fullscreen = IsFullscreen()};
 }
 
 void Window::Open(glm::ivec2 size, unsigned flags, const std::optional<glm::ivec2>& position) {
