@@ -4,5 +4,9 @@ configure_file(content/config.json "${CMAKE_BINARY_DIR}/share/kivora/config.json
 
 install(TARGETS kivora DESTINATION bin)
 install(DIRECTORY "${CMAKE_BINARY_DIR}/share/kivora" DESTINATION share PATTERN ".*" EXCLUDE)
-install(SCRIPT cmake/InstallDesktopEntry.cmake)
-install(FILES content/art/ui/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME kivora.svg)
+# What the desktop's menus and software centres read, which the tests install alone.
+install(SCRIPT cmake/InstallDesktopEntry.cmake COMPONENT desktop)
+install(FILES content/art/ui/app_icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME kivora.svg
+        COMPONENT desktop)
+install(DIRECTORY "${CMAKE_BINARY_DIR}/share/icons/hicolor" DESTINATION share/icons COMPONENT desktop)
+install(FILES packaging/com.vexaqu.kivora.metainfo.xml DESTINATION share/metainfo COMPONENT desktop)

@@ -136,9 +136,14 @@ void DesktopInput::Translate(const SDL_Event& event, const Letterbox& letterbox,
   }
 }
 
-void DesktopInput::TranslateKey(const SDL_KeyboardEvent& key, std::vector<Event>& events) const {
+void DesktopInput::TranslateKey(const SDL_KeyboardEvent& key, std::vector<Event>& events) {
   const bool down = key.type == SDL_KEYDOWN;
   const SDL_Keycode code = key.keysym.sym;
+  const bool isEnter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+  if (down && (code == SDLK_F11 || (isEnter && (key.keysym.mod & KMOD_ALT)))) {
+    fullscreenToggled |= !key.repeat;
+    return;
+  }
   if (down && typing && kEditKeys.contains(code))
     events.push_back(TextEvent{TextEvent::Kind::Key, {}, kEditKeys.at(code)});
   if (key.repeat) return;

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "platform/AudioBuffers.h"
+#include "platform/ClipboardHandover.h"
 #include "platform/SingleInstance.h"
 #include "platform/Window.h"
 
@@ -13,6 +14,8 @@ namespace platform {
 namespace {
 
 constexpr Uint8 kAudioChannels = 2;
+// How often a sound device that went away, as when the sound server stops, is asked for again.
+constexpr Uint32 kAudioRetryMs = 2000;
 
 // What a later start hands over travels as a dropped text, marked by this window id.
 constexpr Uint32 kHandedOver = 0xFFFFFFFF;
@@ -54,7 +57,7 @@ DesktopPlatform::DesktopPlatform(PlatformOptions options, SingleInstance& instan
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   {
     const QuietErrors quiet;
-    window = Window::OpenOnDesktop();
+    window = Window::OpenOnDesktop(WindowPlace::Read(WindowFile()));
   }
   OutliveTheTerminal();
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -70,6 +73,8 @@ DesktopPlatform::DesktopPlatform(PlatformOptions options, SingleInstance& instan
 DesktopPlatform::~DesktopPlatform() {
   instance.StopListening();
   StopAudio();
+  window->Place().Write(WindowFile());
+  clipboard.HandOver(window->Handle());
   window.reset();
   SDL_Quit();
 }
@@ -82,18 +87,28 @@ std::string DesktopPlatform::GetClipboard() {
   return std::unique_ptr<char, decltype(&SDL_free)>(SDL_GetClipboardText(), SDL_free).get();
 }
 
-void DesktopPlatform::SetClipboard(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+void DesktopPlatform::SetClipboard(const std::string& text) {
+  SDL_SetClipboardText(text.c_str());
+  clipboard.Copied(window->Handle());
+}
 
 void DesktopPlatform::PollEvents(std::vector<Event>& events, bool block) {
   if (block) SDL_WaitEvent(nullptr);
+  if (audioLost && SDL_GetTicks() - audioLostAt >= kAudioRetryMs) FindAudioAgain();
   for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture && event.adevice.which == audioDevice) {
+      LoseAudio();
+    }
     if (event.type == SDL_DROPTEXT && event.drop.windowID == kHandedOver) {
       if (SDL_GetWindowFlags(window->Handle()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window->Handle());
       SDL_RaiseWindow(window->Handle());
     }
     input.Translate(event, Letterbox::Fit(window->SizeInPoints()), events);
+    if (input.TakeFullscreenToggle()) window->ToggleFullscreen();
   }
 }
+
+std::filesystem::path DesktopPlatform::WindowFile() const { return GetFolders().config / "window.toml"; }
 
 void DesktopPlatform::SetTextInput(bool on, glm::vec2 caret) {
   if (on) {
@@ -124,7 +139,7 @@ bool DesktopPlatform::StartAudio(int sampleRate, AudioCallback callback) {
   return audioRate != 0;
 }
 
-bool DesktopPlatform::OpenAudioDevice() {
+bool DesktopPlatform::OpenAudioDevice(bool quietly) {
   const SDL_AudioSpec wanted{
       .freq = audioRate,
       .format = AUDIO_F32SYS,
@@ -141,16 +156,37 @@ bool DesktopPlatform::OpenAudioDevice() {
       audioDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     }
   }
-  if (!audioDevice) Report(fmt::format("no sound device, so the game runs silently: {}", SDL_GetError()));
+  if (!audioDevice && !quietly) Report(fmt::format("no sound device, so the game runs silently: {}", SDL_GetError()));
   if (audioDevice) SDL_PauseAudioDevice(audioDevice, false);
   return audioDevice != 0;
 }
 
 // A paused device would still be fed silence a hundred times a second, so it is closed instead.
 void DesktopPlatform::PauseAudio(bool paused) {
+  audioLost = false;
   StopAudio();
   if (paused || audioRate == 0 || OpenAudioDevice()) return;
   unheardAudio = std::jthread([this](std::stop_token stop) { PullAudioUnheard(stop); });
+}
+
+// SDL leaves a device that has gone open and silent. The music's clock goes on while a new one is looked for.
+void DesktopPlatform::LoseAudio() {
+  Report("the sound device has gone; the game looks for it again every few seconds");
+  StopAudio();
+  unheardAudio = std::jthread([this](std::stop_token stop) { PullAudioUnheard(stop); });
+  audioLost = true;
+  audioLostAt = SDL_GetTicks();
+}
+
+void DesktopPlatform::FindAudioAgain() {
+  unheardAudio = {};  // two threads must never fill sound at once
+  if (OpenAudioDevice(true)) {
+    audioLost = false;
+    Report("the sound device is back");
+    return;
+  }
+  unheardAudio = std::jthread([this](std::stop_token stop) { PullAudioUnheard(stop); });
+  audioLostAt = SDL_GetTicks();
 }
 
 // Keeps the music's clock going when the device has gone during a pause.

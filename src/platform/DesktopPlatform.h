@@ -1,9 +1,11 @@
-// The platform of a Linux desktop, through SDL: a resizable window, the sound device, the clipboard and the browser.
+// The platform of a Linux desktop, through SDL: a resizable window that opens where it was left, the sound device,
+// the clipboard and the browser.
 #pragma once
 
 #include <memory>
 #include <thread>
 
+#include "platform/ClipboardHandover.h"
 #include "platform/DesktopInput.h"
 #include "platform/Platform.h"
 
@@ -39,15 +41,21 @@ class DesktopPlatform : public Platform {
 
  private:
   bool LaunchBrowser(const std::string& address) override;
-  bool OpenAudioDevice();
+  std::filesystem::path WindowFile() const;
+  bool OpenAudioDevice(bool quietly = false);
+  void LoseAudio();
+  void FindAudioAgain();
   void PullAudioUnheard(std::stop_token stop);
 
   SingleInstance& instance;
   std::unique_ptr<Window> window;
   DesktopInput input;
+  ClipboardHandover clipboard;
   AudioCallback audioCallback;
   int audioRate = 0;  // 0 unless the game has had a sound device
   uint32_t audioDevice = 0;
+  bool audioLost = false;  // while the game is not paused, and until a device is found again
+  uint32_t audioLostAt = 0;
   std::jthread unheardAudio;
 };
 

@@ -60,7 +60,8 @@ Folders Folders::OfUser(const fs::path& dataFolder, const Settings& settings) {
           .cache = XdgFolder("XDG_CACHE_HOME", ".cache") / "kivora",
           .gallery = settings.folders.gallery.empty() ? PicturesFolder() : fs::path(settings.folders.gallery),
           .store = shared / "store",
-          .bundles = BundleFolder()};
+          .bundles = BundleFolder(),
+          .config = ConfigHome() / "kivora"};
 }
 
 Folders Folders::Inside(const fs::path& root) {
@@ -69,7 +70,8 @@ Folders Folders::Inside(const fs::path& root) {
           .cache = root / "cache",
           .gallery = root / "pictures",
           .store = root / "store",
-          .bundles = BundleFolder()};
+          .bundles = BundleFolder(),
+          .config = root / "config"};
 }
 
 fs::path UserSettingsFile() { return ConfigHome() / "kivora" / "settings.toml"; }

@@ -16,6 +16,7 @@ struct Folders {
   std::filesystem::path gallery;     // holds one folder an album
   std::filesystem::path store;       // the document store, unless the settings name another
   std::filesystem::path bundles;     // the installed bundles and the shipped configuration
+  std::filesystem::path config;      // the user's own: the settings file, and where the window was left
 
   // The user's standard folders. An empty `dataFolder` stands for the default one.
   static Folders OfUser(const std::filesystem::path& dataFolder, const Settings& settings);

@@ -2,17 +2,33 @@
 // StartError when they cannot.
 #pragma once
 
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 
 struct SDL_Window;
 
 namespace platform {
 
+// Where the window was left, in points of the desktop, so that the next run opens it there. It is kept in a file of
+// its own beside the settings file, never with the saves. The size is the one it has outside full screen.
+struct WindowPlace {
+  std::optional<glm::ivec2> position;  // of the top left corner; none lets the desktop choose
+  glm::ivec2 size{};
+  bool fullscreen = false;
+
+  // Nothing when the file is missing or does not hold a place.
+  static std::optional<WindowPlace> Read(const std::filesystem::path& file);
+  bool Write(const std::filesystem::path& file) const;
+  bool operator==(const WindowPlace&) const = default;
+};
+
 class Window {
  public:
-  // Resizable, and at first as tall as the desktop comfortably allows.
-  static std::unique_ptr<Window> OpenOnDesktop();
+  // Resizable, and at first as tall as the desktop comfortably allows, unless it is opened where it was left. A place
+  // that lies off every display, as after a monitor has gone, is dropped, and a size is kept within the desktop.
+  static std::unique_ptr<Window> OpenOnDesktop(const std::optional<WindowPlace>& left = {});
   static std::unique_ptr<Window> OpenOffscreen(glm::ivec2 size);
 
   ~Window();
@@ -24,12 +40,19 @@ class Window {
   glm::ivec2 SizeInPoints() const;
   glm::ivec2 SizeInPixels() const;
 
+  bool IsFullscreen() const;
+  // Fills the display that the window is on, or returns to the size and place it had before.
+  void ToggleFullscreen();
+  // To be kept for the next run.
+  WindowPlace Place() const;
+
  private:
   explicit Window(bool offscreen);
-  void Open(glm::ivec2 size, unsigned flags);
+  void Open(glm::ivec2 size, unsigned flags, const std::optional<glm::ivec2>& position = {});
 
   SDL_Window* handle = nullptr;
   void* context = nullptr;
+  std::optional<WindowPlace> beforeFullscreen;  // what full screen hides
 };
 
 }  // namespace platform

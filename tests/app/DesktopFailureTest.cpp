@@ -24,6 +24,7 @@ class DesktopFailureTest : public testing::Test {
     const pid_t started = fork();
     if (started == 0) {
       setenv("DISPLAY", display.Name().c_str(), 1);
+      setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);  // where the window's place is kept
       const int said = open((folder / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(said, STDERR_FILENO);
       std::vector<char*> line{const_cast<char*>(program.c_str())};

@@ -14,7 +14,16 @@ TEST_F(SharingTest, TheSheetCopiesSavesAndSaysSoForAWhile) {
   support::WriteText(folder / "temp.png", "picture");
   Sharing::OpenShareSheet("come!", folder / "temp.png");
   EXPECT_EQ(device->GetClipboard(), "come!");
-  EXPECT_EQ(support::ReadText(options.folders.gallery / "Kivora/kivora_20260301_090000.png"), "picture");
+  const std::filesystem::path saved = options.folders.gallery / "Kivora/kivora_20260301_090000.png";
+  EXPECT_EQ(support::ReadText(saved), "picture");
+  Wait(1);
+  ASSERT_EQ(engine::VisibleTexts().size(), 1u);
+  // The folder may break after any of its slashes, and the name takes a line of its own.
+  std::string told = engine::VisibleTexts()[0].text;
+  EXPECT_THAT(told, testing::StartsWith("クリップボードにコピーしました。\n画像をここに保存しました。\n"));
+  EXPECT_THAT(told, testing::EndsWith("/\nkivora_20260301_090000.png"));
+  std::erase(told, '\n');
+  EXPECT_THAT(told, testing::EndsWith(saved.string()));
 
   for (const auto& [error, told] : {std::pair{EIO, "画像を保存できませんでした。"},
                                     {ENOSPC, "ディスクがいっぱいで、\n画像を保存できませんでした。"}}) {

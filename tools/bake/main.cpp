@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/Plan.h"
+#include "bake/art/AppIcons.h"
 #include "bake/art/Gallery.h"
 #include "bake/birds/Birds.h"
 #include "bake/music/MusicJobs.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
   app.add_option("--out", out, "Where the bundles go")->capture_default_str();
   bake::fs::path sheets;
   app.add_option("--sheets", sheets, "Also write contact sheets of the pictures into this folder");
+  bake::fs::path icons;
+  app.add_option("--icons", icons, "Also draw the desktop's icons into this icon theme folder");
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
     bake::PlanScenery(plan);
     RefuseIfOutOfDate(project);
     plan.Bake(cache, out);
+    if (!icons.empty()) bake::WriteAppIcons(plan.Content() / "art" / "ui" / "app_icon.svg", icons);
     if (!sheets.empty()) {
       bake::Gallery gallery(out);
       bake::WriteBirdSheets(plan, gallery, sheets);

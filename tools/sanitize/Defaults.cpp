@@ -18,6 +18,7 @@ const char* __lsan_default_suppressions() {
          "leak:add_to_global_resize\n"
          "leak:libpulse.so\n"
          "leak:libglib-2.0.so\n"
+         "leak:libdbus-1.so\n"
          "leak:libSDL2-2.0.so\n";
 }
 

@@ -38,6 +38,23 @@ Node& Notice::AddPlate(Node& parent, std::string name, const Place& where, std::
   return canvas;
 }
 
+std::string Notice::BrokenPath(std::string_view path, size_t lineLength) {
+  std::string lines;
+  size_t length = 0;
+  for (size_t start = 0; start < path.size();) {
+    const size_t slash = path.find('/', start);
+    const size_t end = slash == std::string_view::npos ? path.size() : slash + 1;
+    if (length > 0 && length + end - start > lineLength) {
+      lines += '\n';
+      length = 0;
+    }
+    lines.append(path, start, end - start);
+    length += end - start;
+    start = end;
+  }
+  return lines;
+}
+
 void Notice::OnUpdate() {
   age += Time::UnscaledDelta();
   GetNode().At<GroupAlpha>().alpha = Clamp01(static_cast<float>(std::min(age, kShowSeconds - age) / kFadeSeconds));

@@ -1,6 +1,7 @@
 // A line or two that shows over everything for a few seconds and takes no taps. A new notice replaces the one before.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/widgets/Widgets.h"
@@ -18,6 +19,10 @@ class Notice : public Component {
   // takes no taps. Its text is the label "Plate/Text", as wide as `where` allows.
   static Node& AddPlate(Node& parent, std::string name, const Place& where, std::string_view text,
                         float fontSize = kFontSize);
+
+  // A path on lines of its own, broken after slashes so that a long one need not shrink the whole text. The length is
+  // in characters.
+  static std::string BrokenPath(std::string_view path, size_t lineLength);
 
   void OnUpdate() override;
 

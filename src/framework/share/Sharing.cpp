@@ -15,18 +15,25 @@ namespace {
 using platform::Platform;
 
 constexpr Wording kCopied{"クリップボードにコピーしました。", "Copied to the clipboard."};
-constexpr Wording kSaved{"画像をピクチャの「Kivora」に保存しました。", "Picture saved in your Kivora pictures folder."};
+constexpr Wording kSaved{"画像をここに保存しました。", "The picture is saved here:"};
 constexpr Wording kNotSaved{"画像を保存できませんでした。", "The picture could not be saved."};
 constexpr Wording kNoRoom{"ディスクがいっぱいで、\n画像を保存できませんでした。",
                           "The disk is full,\nso the picture could not be saved."};
 
-// Returns what to tell the player.
-std::string_view CopyToGallery(const std::filesystem::path& imagePath) {
+constexpr size_t kPathLineLength = 40;  // characters at the notice's size
+
+// Returns what to tell the player: where the picture went, or why it went nowhere.
+std::string CopyToGallery(const std::filesystem::path& imagePath) {
   const platform::ReadResult image = platform::ReadFile(imagePath);
   const DateTime now = DateTime::FromUnixMillis(Platform::Get().GetClock().LocalNowMs());
   const std::string name = fmt::format("kivora_{}.png", FormatDateTime(now, "yyyyMMdd_HHmmss", "en-US"));
-  const bool saved = image.Found() && SaveImageToGallery(image.bytes, kGalleryAlbum, name) == Permission::Granted;
-  if (saved) return kSaved.Text();
+  std::string savedAs;
+  if (image.Found()) {
+    SaveImageToGallery(image.bytes, kGalleryAlbum, name, [&](bool saved, const std::string& path) {
+      if (saved) savedAs = path;
+    });
+  }
+  if (!savedAs.empty()) return fmt::format("{}\n{}", kSaved.Text(), Notice::BrokenPath(savedAs, kPathLineLength));
   return (image.Found() && platform::IsNoRoom(platform::LastWriteError()) ? kNoRoom : kNotSaved).Text();
 }
 
@@ -46,7 +53,7 @@ std::optional<std::filesystem::path> WriteTemporaryPicture(ByteView png) {
 }
 
 void OpenShareSheet(std::string_view text, const std::filesystem::path& imagePath, std::string_view link) {
-  std::vector<std::string_view> lines;
+  std::vector<std::string> lines;
   if (!text.empty() || !link.empty()) {
     Platform::Get().SetClipboard(fmt::format("{}{}{}", text, text.empty() || link.empty() ? "" : "\n", link));
     lines.push_back(kCopied.Text());

@@ -49,25 +49,7 @@ constexpr Wording kSavedAgain{"ゲームをふたたび保存できました。"
 constexpr Vec2 kPlateSize{720, 0};     // as tall as its text
 constexpr Vec2 kPlateOffset{0, -150};  // below the café's counters
 constexpr float kPlateFontSize = 32;
-constexpr size_t kFolderLineLength = 36;  // characters; a longer folder is broken after a slash
-
-// A folder on lines of its own, broken after slashes so that a long one need not shrink the whole message.
-std::string BrokenFolder(const std::string& folder) {
-  std::string lines;
-  size_t lineLength = 0;
-  for (size_t start = 0; start < folder.size();) {
-    const size_t slash = folder.find('/', start);
-    const size_t end = slash == std::string::npos ? folder.size() : slash + 1;
-    if (lineLength > 0 && lineLength + end - start > kFolderLineLength) {
-      lines += '\n';
-      lineLength = 0;
-    }
-    lines.append(folder, start, end - start);
-    lineLength += end - start;
-    start = end;
-  }
-  return lines;
-}
+constexpr size_t kFolderLineLength = 36;  // characters, at the plate's font size
 
 bool SavesFail() {
   const auto failing = [](const DeferredSaveFile* file) { return file && file->IsSaveFailing(); };
@@ -112,7 +94,7 @@ std::string DescribeKeptFiles(std::span<const platform::KeptFile> kept, std::spa
   }
   text += fmt::format("\n{}", kKeptIn.Text());
   for (const auto& [folder, names] : places) {
-    text += fmt::format("\n{}", BrokenFolder(folder.string()));
+    text += fmt::format("\n{}", Notice::BrokenPath(folder.string(), kFolderLineLength));
     for (const std::string& name : names) text += fmt::format("\n【{}】", name);
   }
   return ConvertKakkoToRichTextColorTag(text);
