@@ -37,6 +37,8 @@ TEST(ShownTextsTest, FindWordsRunIntoNumbersAndBracketsLeftStanding) {
       {"1/11, C#3, A3, 3rd, 2026/03/01 9:00", ""},
       {"Issued code\nDTEXELELC38VVWBN", ""},
       {"ソラ 羽90", ""},
+      {"saved here:\n/tmp/kivora-test-2oJYhr/pictures/\nKivora/kivora_1.png", ""},
+      {"/tmp/a2b and then feather90", "feather90"},
   };
   for (const auto& [text, fault] : cases) EXPECT_EQ(support::FaultInEnglish(text), fault) << text;
 }

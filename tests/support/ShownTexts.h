@@ -2,6 +2,8 @@
 // bracket that was never turned into colour.
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,14 @@ inline std::string FaultInEnglish(std::string_view text) {
   const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   for (size_t start = 0; start < text.size();) {
+    // A folder or file shown as it is, with the random names of a test's folders, is no English.
+    if (start == 0 || std::isspace(static_cast<unsigned char>(text[start - 1]))) {
+      const size_t wordEnd = std::min(text.find_first_of(" \n\t", start), text.size());
+      if (text.substr(start, wordEnd - start).find('/') != text.npos) {
+        start = wordEnd;
+        continue;
+      }
+    }
     size_t end = start;
     std::vector<std::string_view> runs;  // of letters and of digits, by turns
     while (end < text.size() && (isLetter(text[end]) || isDigit(text[end]))) {
