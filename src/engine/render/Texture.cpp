@@ -10,18 +10,17 @@ namespace {
 
 class PngTexture final : public PictureTexture {
  public:
-  PngTexture(PixelSize size, std::span<const uint8_t> png, std::shared_ptr<const void> owner)
-      : PictureTexture(size), png(png), owner(std::move(owner)) {}
+  PngTexture(PixelSize size, PngSource source) : PictureTexture(size), source(std::move(source)) {}
 
   Pixels ReadPixels() const override {
-    auto pixels = DecodePng(png);
-    return pixels ? std::move(*pixels) : Pixels(Width(), Height());
+    auto pixels = DecodePng(source());
+    return pixels && pixels->width == Width() && pixels->height == Height() ? std::move(*pixels)
+                                                                            : Pixels(Width(), Height());
   }
-  MipChain Decode(MipRange range) const override { return MipChain::OfPng(png, {Width(), Height()}, range); }
+  MipChain Decode(MipRange range) const override { return MipChain::OfPng(source(), {Width(), Height()}, range); }
 
  private:
-  std::span<const uint8_t> png;
-  std::shared_ptr<const void> owner;
+  PngSource source;
 };
 
 class PixelTexture final : public PictureTexture {
@@ -37,15 +36,14 @@ class PixelTexture final : public PictureTexture {
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromPng(std::span<const uint8_t> png, std::shared_ptr<const void> owner) {
+std::shared_ptr<Texture> Texture::FromPng(std::vector<uint8_t> png) {
   const auto size = ReadPngSize(png);
   if (!size) return nullptr;
-  return std::make_shared<PngTexture>(*size, png, std::move(owner));
+  return FromPng(*size, [png = std::make_shared<const std::vector<uint8_t>>(std::move(png))] { return *png; });
 }
 
-std::shared_ptr<Texture> Texture::FromPng(std::vector<uint8_t> png) {
-  const auto owner = std::make_shared<const std::vector<uint8_t>>(std::move(png));
-  return FromPng(*owner, owner);
+std::shared_ptr<Texture> Texture::FromPng(PixelSize size, PngSource source) {
+  return std::make_shared<PngTexture>(size, std::move(source));
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(Pixels pixels) {
