@@ -55,6 +55,8 @@ class Texture {
   };
 
   explicit Texture(PixelSize size) : size(size) {}
+  // For contents that grow; the next Refresh must give the graphics memory the new size.
+  void Resize(PixelSize newSize) { size = newSize; }
 
   // Fills the bound, empty texture with premultiplied colours, bottom row first.
   virtual Traits Upload() const = 0;
