@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <mutex>
+
 #include "engine/render/PictureTexture.h"
 #include "engine/render/TextureStore.h"
 
@@ -23,15 +25,38 @@ class PngTexture final : public PictureTexture {
   PngSource source;
 };
 
+// Its pixels stay in main memory until it has been encoded.
 class PixelTexture final : public PictureTexture {
  public:
-  explicit PixelTexture(Pixels pixels) : PictureTexture({pixels.width, pixels.height}), pixels(std::move(pixels)) {}
+  explicit PixelTexture(Pixels pixels)
+      : PictureTexture({pixels.width, pixels.height}), pixels(std::make_shared<const Pixels>(std::move(pixels))) {}
 
-  Pixels ReadPixels() const override { return pixels; }
-  MipChain Decode(MipRange range) const override { return MipChain::Of(pixels, range); }
+  Pixels ReadPixels() const override {
+    if (const auto held = Held()) return *held;
+    const auto png = Encoded();
+    auto decoded = png ? DecodePng(*png) : std::nullopt;
+    return decoded && decoded->width == Width() && decoded->height == Height() ? std::move(*decoded)
+                                                                               : Pixels(Width(), Height());
+  }
+  MipChain Decode(MipRange range) const override {
+    if (const auto held = Held()) return MipChain::Of(*held, range);
+    const auto png = Encoded();
+    return MipChain::OfPng(png ? *png : std::vector<uint8_t>(), {Width(), Height()}, range);
+  }
 
  private:
-  Pixels pixels;
+  // A reader on another thread keeps what it took.
+  std::shared_ptr<const Pixels> Held() const {
+    const std::scoped_lock lock(holding);
+    return pixels;
+  }
+  void OnEncoded() override {
+    const std::scoped_lock lock(holding);
+    pixels.reset();
+  }
+
+  mutable std::mutex holding;
+  std::shared_ptr<const Pixels> pixels;
 };
 
 }  // namespace
