@@ -87,6 +87,19 @@ TEST(BundleFiles, ScramblingUsesTwoKeysAndSparesTheLastByte) {
   EXPECT_EQ(bytes[399], 0);
 }
 
+TEST(BundleFiles, AStretchDescramblesAsItDoesInTheWholeFile) {
+  std::vector<uint8_t> whole(1000);
+  for (size_t i = 0; i < whole.size(); ++i) whole[i] = static_cast<uint8_t>(i * 7);
+  auto descrambled = whole;
+  DescrambleBundleBytes(descrambled);
+  const std::pair<size_t, size_t> stretches[] = {{0, 1000}, {0, 10}, {5, 40}, {31, 2}, {33, 500}, {700, 300}, {999, 1}};
+  for (const auto& [offset, size] : stretches) {
+    std::vector<uint8_t> stretch(whole.begin() + offset, whole.begin() + offset + size);
+    DescrambleBundleBytes(stretch, offset, whole.size());
+    EXPECT_TRUE(std::ranges::equal(stretch, std::span(descrambled).subspan(offset, size))) << offset << " " << size;
+  }
+}
+
 TEST_F(AssetsAndSoundTest, EveryRequestIsAnsweredInALaterFrame) {
   Start();
   const std::pair<const char*, bool> cases[] = {{"se_a", true},         {"bgm001_base", true},  {"se_missing", false},

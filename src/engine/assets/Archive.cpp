@@ -75,17 +75,25 @@ std::vector<uint8_t> WriteArchive(std::span<const ArchiveItem> items) {
   return out;
 }
 
-std::optional<Archive> Archive::Parse(std::vector<uint8_t> bytes) {
-  Reader reader(bytes);
+std::optional<Archive::Index> Archive::ParseIndex(std::span<const uint8_t> head, uint64_t wholeSize) {
+  Reader reader(head);
   if (reader.Number() != kMagic) return std::nullopt;
-  Archive archive;
+  Index index;
   for (uint32_t left = reader.Number(); left > 0; --left) {
     const auto name = AsText(reader.Take(reader.Number()));
     const Entry entry{static_cast<AssetKind>(reader.Number()), reader.Number(), reader.Number()};
-    if (reader.Failed() || uint64_t{entry.offset} + entry.size > bytes.size()) return std::nullopt;
-    archive.index.emplace(name, entry);
+    if (reader.Failed() || uint64_t{entry.offset} + entry.size > wholeSize) return std::nullopt;
+    index.emplace(name, entry);
   }
   if (reader.Failed()) return std::nullopt;
+  return index;
+}
+
+std::optional<Archive> Archive::Parse(std::vector<uint8_t> bytes) {
+  auto index = ParseIndex(bytes, bytes.size());
+  if (!index) return std::nullopt;
+  Archive archive;
+  archive.index = std::move(*index);
   archive.bytes = std::move(bytes);
   return archive;
 }

@@ -40,6 +40,9 @@ class Archive {
 
   // None when the bytes are not a whole, well-formed archive.
   static std::optional<Archive> Parse(std::vector<uint8_t> bytes);
+  // The index alone, from the first bytes of an archive of `wholeSize` bytes. None when they hold no whole,
+  // well-formed index, which may only mean that the index reaches further.
+  static std::optional<Index> ParseIndex(std::span<const uint8_t> head, uint64_t wholeSize);
 
   const Index& Entries() const { return index; }
   const Entry* Find(std::string_view name) const;

@@ -1,25 +1,8 @@
 #include "engine/assets/Assets.h"
 
-#include <fstream>
-
 #include "engine/assets/Workers.h"
 
 namespace engine {
-namespace {
-
-// Empty when the file cannot be read.
-std::vector<uint8_t> ReadWhole(const std::filesystem::path& file) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error) return {};
-  std::vector<uint8_t> bytes(size);
-  std::ifstream in(file, std::ios::binary);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return {};
-  return bytes;
-}
-
-}  // namespace
-
 Assets::Assets(std::filesystem::path folder, bool lockstep)
     : folder(std::move(folder)), lockstep(lockstep), workers(std::make_unique<Workers>()) {
   current = this;
@@ -27,20 +10,15 @@ Assets::Assets(std::filesystem::path folder, bool lockstep)
 
 Assets::~Assets() { current = nullptr; }
 
-void Assets::OpenBundle(const std::string& fileName, std::function<void(std::span<uint8_t>)> prepare,
-                        AssetCallback<Bundle> done) {
+void Assets::OpenBundle(const std::string& fileName, Unscramble unscramble, AssetCallback<Bundle> done) {
   auto bundle = std::make_shared<std::shared_ptr<Bundle>>();
-  RunInBackground(
-      [bundle, prepare = std::move(prepare), file = folder / fileName] {
-        auto bytes = ReadWhole(file);
-        if (prepare) prepare(bytes);
-        *bundle = Bundle::Open(std::move(bytes));
-      },
-      [bundle, done = std::move(done)] { done(*bundle); });
+  RunInBackground([bundle, unscramble = std::move(unscramble),
+                   file = folder / fileName] { *bundle = Bundle::OpenFile(file, unscramble); },
+                  [bundle, done = std::move(done)] { done(*bundle); });
 }
 
 Bundle* Assets::Interface() {
-  if (!interface) interface = Bundle::Open(ReadWhole(folder / kInterfaceBundle));
+  if (!interface) interface = Bundle::OpenFile(folder / kInterfaceBundle);
   return interface.get();
 }
 

@@ -27,10 +27,9 @@ class Assets {
 
   const std::filesystem::path& Folder() const { return folder; }
 
-  // Reads a file of the folder, lets `prepare` change its bytes on another thread, and opens it.
+  // Opens a file of the folder on another thread; `unscramble` is applied to whatever is read from it.
   // `done` runs in a later frame, with null when that failed.
-  void OpenBundle(const std::string& fileName, std::function<void(std::span<uint8_t>)> prepare,
-                  AssetCallback<Bundle> done);
+  void OpenBundle(const std::string& fileName, Unscramble unscramble, AssetCallback<Bundle> done);
 
   // Null when its file cannot be read.
   Bundle* Interface();

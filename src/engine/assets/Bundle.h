@@ -1,7 +1,9 @@
 // An open bundle: it makes assets from its archive by name. An asset exists once
-// for as long as someone holds it.
+// for as long as someone holds it. An entry is read from the file only when an
+// asset needs its bytes, so a bundle holds its index and little else.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,15 +32,31 @@ struct AssetTraits<Texture> {
 template <class T>
 using AssetCallback = std::function<void(std::shared_ptr<T>)>;
 
+// Undoes what was done to the stretch of a file that starts at `offset`, in place.
+using Unscramble = std::function<void(std::span<uint8_t> bytes, uint64_t offset, uint64_t fileSize)>;
+
 class Bundle : public std::enable_shared_from_this<Bundle> {
  public:
+  // Where the stored bytes of an archive come from. Read may be called on any thread; it gives fewer bytes than
+  // asked for when the file has become shorter.
+  class Source {
+   public:
+    virtual ~Source() = default;
+    virtual uint64_t Size() const = 0;
+    virtual std::vector<uint8_t> Read(uint64_t offset, size_t size) const = 0;
+  };
+
   // Null when the bytes are not an archive.
   static std::shared_ptr<Bundle> Open(std::vector<uint8_t> bytes);
-  explicit Bundle(Archive archive) : archive(std::move(archive)) {}
+  // Reads the index at once and the entries when asked. Null when the file cannot be read or holds no archive.
+  static std::shared_ptr<Bundle> OpenFile(const std::filesystem::path& file, Unscramble unscramble = {});
+  Bundle(Archive::Index index, std::unique_ptr<const Source> source)
+      : index(std::move(index)), source(std::move(source)) {}
 
-  const Archive::Index& Entries() const { return archive.Entries(); }
-  // Empty when there is no entry of that name and kind. The bytes live as long as the bundle.
-  std::span<const uint8_t> Bytes(std::string_view name, AssetKind kind) const;
+  const Archive::Index& Entries() const { return index; }
+  // A copy of an entry's bytes, read now, on any thread; empty when there is no entry of that name and kind or it
+  // cannot be read. With `most`, only its first bytes.
+  std::vector<uint8_t> Bytes(std::string_view name, AssetKind kind, size_t most = SIZE_MAX) const;
 
   // Null when there is no such asset of this type.
   template <class T>
@@ -74,7 +92,8 @@ class Bundle : public std::enable_shared_from_this<Bundle> {
   static void Later(std::function<void()> work);
   void DecodeLater(std::string name, AssetCallback<AudioClip> done);
 
-  Archive archive;
+  Archive::Index index;
+  std::unique_ptr<const Source> source;
   std::map<Key, std::weak_ptr<void>> living;
 };
 

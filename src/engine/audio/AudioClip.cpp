@@ -43,11 +43,14 @@ class MemorySound {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(Bundle& bundle, std::string_view name) {
-  const auto bytes = bundle.Bytes(name, AssetKind::Audio);
-  return bytes.empty() ? nullptr : Decode(std::string(name), bytes);
+  return Decode(std::string(name), [bundle = bundle.shared_from_this(), name = std::string(name)] {
+    return bundle->Bytes(name, AssetKind::Audio);
+  });
 }
 
-std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::span<const uint8_t> encoded) {
+std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, EncodedSource source) {
+  const auto encoded = source();
+  if (encoded.empty()) return nullptr;
   MemorySound sound(encoded);
   if (sound->error() || sound->channels() > 2) return nullptr;
 
@@ -65,7 +68,7 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string name, std::span<const u
   if (samples.empty()) return nullptr;
 
   auto clip = std::make_shared<AudioClip>(std::move(name), samples, sound->channels(), sound->samplerate());
-  clip->encoded.assign(encoded.begin(), encoded.end());
+  clip->encoded = std::move(source);
   return clip;
 }
 
@@ -90,7 +93,8 @@ AudioClip::~AudioClip() {
 
 void AudioClip::ReadSamples(int64_t firstFrame, std::span<float> out) const {
   std::vector<float> interleaved(out.size() * channels);
-  MemorySound sound(encoded);
+  const auto bytes = encoded();
+  MemorySound sound(bytes);
   if (!sound->error() && sound->seek(firstFrame, SEEK_SET) >= 0) sound->readf(interleaved.data(), std::ssize(out));
   for (size_t i = 0; i < out.size(); ++i) out[i] = interleaved[i * channels];
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,9 +16,13 @@ class Bundle;
 
 class AudioClip {
  public:
+  // Gives the encoded file of a sound whenever it is read again, on any thread.
+  using EncodedSource = std::function<std::vector<uint8_t>()>;
+
   // Both may be called on any thread while the engine's audio exists. Null when the bytes are no mono or stereo sound.
+  // A clip keeps only the decoded sound; what it was decoded from is read again when asked for.
   static std::shared_ptr<AudioClip> Load(Bundle& bundle, std::string_view name);
-  static std::shared_ptr<AudioClip> Decode(std::string name, std::span<const uint8_t> encoded);
+  static std::shared_ptr<AudioClip> Decode(std::string name, EncodedSource source);
 
   AudioClip(std::string name, std::span<const int16_t> interleaved, int channels, int sampleRate);
   ~AudioClip();
@@ -42,7 +47,7 @@ class AudioClip {
   int channels;
   int sampleRate;
   int64_t frames;
-  std::vector<uint8_t> encoded;
+  EncodedSource encoded;
   std::weak_ptr<AudioDevice> device;
   unsigned buffer = 0;
 };

@@ -15,6 +15,19 @@ MipRange PictureTexture::LevelsFrom(int finest) const {
   return {std::min(finest, last), last};
 }
 
+std::shared_ptr<const std::vector<uint8_t>> PictureTexture::Encoded() const {
+  const std::scoped_lock lock(encoding);
+  return encoded;
+}
+
+void PictureTexture::SetEncoded(std::vector<uint8_t> png) {
+  {
+    const std::scoped_lock lock(encoding);
+    encoded = std::make_shared<const std::vector<uint8_t>>(std::move(png));
+  }
+  OnEncoded();
+}
+
 bool PictureTexture::IsOffered(int level) const {
   const auto chain = offer.lock();
   return chain && chain->firstLevel <= LevelsFrom(level).first;

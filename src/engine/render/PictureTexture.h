@@ -3,7 +3,8 @@
 // needs a quarter of the pixels that the screen does.
 #pragma once
 
-#include <optional>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/render/MipChain.h"
@@ -25,14 +26,20 @@ class PictureTexture : public Texture, public std::enable_shared_from_this<Pictu
 
   size_t ResidentBytes() const { return MipChain::BytesOf({Width(), Height()}, held); }
 
-  std::optional<std::vector<uint8_t>> encoded;  // its PNG file, once made for saving or sharing
+  // Its PNG file, once made for saving or sharing; null before. Both may be called on any thread.
+  std::shared_ptr<const std::vector<uint8_t>> Encoded() const;
+  // A picture that lies in main memory lets its pixels go then, and is decoded from the file when needed again.
+  void SetEncoded(std::vector<uint8_t> png);
 
  protected:
   using Texture::Texture;
+  virtual void OnEncoded() {}
 
  private:
   Traits Upload() const override;
 
+  mutable std::mutex encoding;
+  std::shared_ptr<const std::vector<uint8_t>> encoded;
   mutable MipRange held;
   mutable std::weak_ptr<MipChain> offer;
 };

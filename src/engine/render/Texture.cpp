@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <mutex>
+
 #include "engine/render/PictureTexture.h"
 #include "engine/render/TextureStore.h"
 
@@ -10,42 +12,63 @@ namespace {
 
 class PngTexture final : public PictureTexture {
  public:
-  PngTexture(PixelSize size, std::span<const uint8_t> png, std::shared_ptr<const void> owner)
-      : PictureTexture(size), png(png), owner(std::move(owner)) {}
+  PngTexture(PixelSize size, PngSource source) : PictureTexture(size), source(std::move(source)) {}
 
   Pixels ReadPixels() const override {
-    auto pixels = DecodePng(png);
-    return pixels ? std::move(*pixels) : Pixels(Width(), Height());
+    auto pixels = DecodePng(source());
+    return pixels && pixels->width == Width() && pixels->height == Height() ? std::move(*pixels)
+                                                                            : Pixels(Width(), Height());
   }
-  MipChain Decode(MipRange range) const override { return MipChain::OfPng(png, {Width(), Height()}, range); }
+  MipChain Decode(MipRange range) const override { return MipChain::OfPng(source(), {Width(), Height()}, range); }
 
  private:
-  std::span<const uint8_t> png;
-  std::shared_ptr<const void> owner;
+  PngSource source;
 };
 
+// Its pixels stay in main memory until it has been encoded.
 class PixelTexture final : public PictureTexture {
  public:
-  explicit PixelTexture(Pixels pixels) : PictureTexture({pixels.width, pixels.height}), pixels(std::move(pixels)) {}
+  explicit PixelTexture(Pixels pixels)
+      : PictureTexture({pixels.width, pixels.height}), pixels(std::make_shared<const Pixels>(std::move(pixels))) {}
 
-  Pixels ReadPixels() const override { return pixels; }
-  MipChain Decode(MipRange range) const override { return MipChain::Of(pixels, range); }
+  Pixels ReadPixels() const override {
+    if (const auto held = Held()) return *held;
+    const auto png = Encoded();
+    auto decoded = png ? DecodePng(*png) : std::nullopt;
+    return decoded && decoded->width == Width() && decoded->height == Height() ? std::move(*decoded)
+                                                                               : Pixels(Width(), Height());
+  }
+  MipChain Decode(MipRange range) const override {
+    if (const auto held = Held()) return MipChain::Of(*held, range);
+    const auto png = Encoded();
+    return MipChain::OfPng(png ? *png : std::vector<uint8_t>(), {Width(), Height()}, range);
+  }
 
  private:
-  Pixels pixels;
+  // A reader on another thread keeps what it took.
+  std::shared_ptr<const Pixels> Held() const {
+    const std::scoped_lock lock(holding);
+    return pixels;
+  }
+  void OnEncoded() override {
+    const std::scoped_lock lock(holding);
+    pixels.reset();
+  }
+
+  mutable std::mutex holding;
+  std::shared_ptr<const Pixels> pixels;
 };
 
 }  // namespace
 
-std::shared_ptr<Texture> Texture::FromPng(std::span<const uint8_t> png, std::shared_ptr<const void> owner) {
+std::shared_ptr<Texture> Texture::FromPng(std::vector<uint8_t> png) {
   const auto size = ReadPngSize(png);
   if (!size) return nullptr;
-  return std::make_shared<PngTexture>(*size, png, std::move(owner));
+  return FromPng(*size, [png = std::make_shared<const std::vector<uint8_t>>(std::move(png))] { return *png; });
 }
 
-std::shared_ptr<Texture> Texture::FromPng(std::vector<uint8_t> png) {
-  const auto owner = std::make_shared<const std::vector<uint8_t>>(std::move(png));
-  return FromPng(*owner, owner);
+std::shared_ptr<Texture> Texture::FromPng(PixelSize size, PngSource source) {
+  return std::make_shared<PngTexture>(size, std::move(source));
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(Pixels pixels) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -20,9 +21,13 @@ inline constexpr int kDistanceFieldSpread = 4;
 
 class Texture {
  public:
-  // `owner` keeps the bytes alive. Null when they do not start like a PNG; damage further in draws as nothing.
-  static std::shared_ptr<Texture> FromPng(std::span<const uint8_t> png, std::shared_ptr<const void> owner);
+  // Gives the PNG file of a picture whenever it is decoded, on any thread.
+  using PngSource = std::function<std::vector<uint8_t>()>;
+
+  // Null when the bytes do not start like a PNG; damage further in draws as nothing.
   static std::shared_ptr<Texture> FromPng(std::vector<uint8_t> png);
+  // A picture of `size` whose file is read only when it is decoded; a source that gives nothing draws as nothing.
+  static std::shared_ptr<Texture> FromPng(PixelSize size, PngSource source);
   static std::shared_ptr<Texture> FromPixels(Pixels pixels);
 
   Texture(const Texture&) = delete;
@@ -50,6 +55,8 @@ class Texture {
   };
 
   explicit Texture(PixelSize size) : size(size) {}
+  // For contents that grow; the next Refresh must give the graphics memory the new size.
+  void Resize(PixelSize newSize) { size = newSize; }
 
   // Fills the bound, empty texture with premultiplied colours, bottom row first.
   virtual Traits Upload() const = 0;

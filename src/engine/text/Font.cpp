@@ -16,7 +16,8 @@ namespace engine {
 namespace {
 
 constexpr int kEmPixels = 56;
-constexpr int kAtlasSide = 4096;  // room for over 4,000 kanji
+constexpr int kAtlasSide = 4096;        // room for over 4,000 kanji
+constexpr int kFirstAtlasHeight = 256;  // the glyphs of a title screen
 constexpr int kGap = 1;
 constexpr int kSubpixels = 64;  // FreeType's 26.6 fixed point
 
@@ -35,8 +36,9 @@ Font& Font::Shared() {
 }
 
 const Texture& GlyphTexture() { return Font::Shared(); }
+int GlyphTextureGeneration() { return Font::Shared().Generation(); }
 
-Font::Font() : Texture({kAtlasSide, kAtlasSide}) {
+Font::Font() : Texture({kAtlasSide, kFirstAtlasHeight}) {
   if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start FreeType");
   latin = Open(kLatinFace, 0.f);
   japanese = Open(kJapaneseFace, kJapaneseEmbolden);
@@ -101,30 +103,48 @@ Glyph Font::Reserve(const Face& face, unsigned index) {
   slots.push_back({&face, index, {left, bottom}, *place});
   constexpr float kEm = kEmPixels;
   constexpr float kSide = kAtlasSide;
+  const auto rows = static_cast<float>(Height());
   glyph.area = {left / kEm, bottom / kEm, width / kEm, height / kEm};
   // FreeType's rows run downwards and are stored as they come.
-  glyph.uv = {place->x / kSide, (place->y + height) / kSide, width / kSide, -height / kSide};
+  glyph.uv = {place->x / kSide, (place->y + height) / rows, width / kSide, -height / rows};
   return glyph;
 }
 
 std::optional<PixelRect> Font::Allocate(int width, int height) {
   if (shelf.x + width > kAtlasSide) shelf = {.y = shelf.y + shelf.height + kGap};
-  if (shelf.y + height > kAtlasSide) return std::nullopt;
+  while (shelf.y + height > Height() && Height() < kAtlasSide) Grow();
+  if (shelf.y + height > Height()) return std::nullopt;
   const PixelRect place{shelf.x, shelf.y, width, height};
   shelf.x += width + kGap;
   shelf.height = std::max(shelf.height, height);
   return place;
 }
 
+// Halving is exact in floating point, so a glyph's uv stays on its texels.
+void Font::Grow() {
+  Resize({kAtlasSide, Height() * 2});
+  for (auto& byCharacter : glyphs) {
+    for (auto& [character, glyph] : byCharacter) {
+      glyph.uv.y /= 2;
+      glyph.uv.height /= 2;
+    }
+  }
+  ++generation;
+}
+
 Texture::Traits Font::Upload() const {
-  const std::vector<uint8_t> outside(size_t{kAtlasSide} * kAtlasSide);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSide, kAtlasSide, 0, GL_RED, GL_UNSIGNED_BYTE, outside.data());
-  rasterised = 0;
+  uploadedHeight = 0;
   Refresh();
   return {.distanceField = true, .pinned = true};
 }
 
 void Font::Refresh() const {
+  if (uploadedHeight != Height()) {
+    const std::vector<uint8_t> outside(size_t{kAtlasSide} * Height());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSide, Height(), 0, GL_RED, GL_UNSIGNED_BYTE, outside.data());
+    uploadedHeight = Height();
+    rasterised = 0;
+  }
   for (; rasterised < slots.size(); ++rasterised) {
     const Slot& slot = slots[rasterised];
     if (!LoadOutline(*slot.face, slot.index)) continue;

@@ -1,6 +1,7 @@
 // The game's typeface: a Latin and a Japanese face of matching weight behind one
 // glyph lookup, and the texture that holds the glyphs. Looking a glyph up only
-// reserves its place; it is rasterised when the texture is next drawn.
+// reserves its place; it is rasterised when the texture is next drawn. The texture
+// starts a few rows of glyphs high and doubles its height when they are full.
 #pragma once
 
 #include <memory>
@@ -29,8 +30,11 @@ class Font final : public Texture {
 
   ~Font() override;
 
-  // Takes the glyph from the other face when the preferred one lacks it. The reference stays valid.
+  // Takes the glyph from the other face when the preferred one lacks it. The reference stays valid, and its uv
+  // follows the texture when that grows.
   const Glyph& Find(char32_t character, Script preferred);
+  // Counts the times the texture grew: quads made before then have stale uvs.
+  int Generation() const { return generation; }
 
   // Glyphs exist only in graphics memory.
   Pixels ReadPixels() const override { return {}; }
@@ -52,9 +56,10 @@ class Font final : public Texture {
   static bool LoadOutline(const Face& face, unsigned index);
   Glyph Reserve(const Face& face, unsigned index);
   std::optional<PixelRect> Allocate(int width, int height);
+  void Grow();
 
   Traits Upload() const override;
-  bool IsStale() const override { return rasterised < slots.size(); }
+  bool IsStale() const override { return rasterised < slots.size() || uploadedHeight != Height(); }
   void Refresh() const override;
 
   FT_LibraryRec_* library = nullptr;
@@ -63,7 +68,9 @@ class Font final : public Texture {
   std::unordered_map<char32_t, Glyph> glyphs[2];  // by Script
   std::vector<Slot> slots;
   PixelRect shelf;  // x is where the next glyph goes; height is that of the tallest so far
+  int generation = 0;
   mutable size_t rasterised = 0;
+  mutable int uploadedHeight = 0;
 };
 
 }  // namespace engine

@@ -60,8 +60,9 @@ Vec2 MeasureText(std::string_view text, const TextStyle& style, float maxWidth =
 // The text as the player reads it.
 std::string StripTags(std::string_view text);
 
-// The one texture behind all glyph quads. It holds distance fields, so text is sharp at every scale and a layout stays
-// valid for as long as the program runs.
+// The one texture behind all glyph quads. It holds distance fields, so text is sharp at every scale. A layout stays
+// valid until the texture grows, which changes this number.
 const Texture& GlyphTexture();
+int GlyphTextureGeneration();
 
 }  // namespace engine

@@ -24,7 +24,7 @@ void Graphic::FadeTint(Color target, float seconds) {
 
 const std::vector<Vertex>& Graphic::Mesh() {
   const Rect area = GetNode().LocalRect();
-  if (!meshIsStale && area == meshArea) return mesh;
+  if (!meshIsStale && area == meshArea && !IsMeshOutdated()) return mesh;
   meshArea = area;
   ++meshBuilds;
   mesh.clear();

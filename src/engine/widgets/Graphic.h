@@ -49,6 +49,8 @@ class Graphic : public Component {
  protected:
   // Appends to the empty `vertices`.
   virtual void BuildMesh(const Rect& area, std::vector<Vertex>& vertices) = 0;
+  // For a mesh that depends on more than its content and size.
+  virtual bool IsMeshOutdated() const { return false; }
   // Call when the content changed: both the mesh and the preferred size may be out of date.
   void InvalidateContent();
 

@@ -66,7 +66,11 @@ const TextLayout& Label::Layout() {
 }
 
 void Label::BuildMesh(const Rect& area, std::vector<Vertex>& vertices) {
-  LayOutText(text, Style(), area, layout);
+  // A new glyph may make the texture grow halfway through, which moves the glyphs placed before it.
+  do {
+    builtWithGlyphs = GlyphTextureGeneration();
+    LayOutText(text, Style(), area, layout);
+  } while (builtWithGlyphs != GlyphTextureGeneration());
   vertices = layout.vertices;
 }
 

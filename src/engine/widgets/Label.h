@@ -36,6 +36,7 @@ class Label : public Graphic, public Measurable {
 
  protected:
   void BuildMesh(const Rect& area, std::vector<Vertex>& vertices) override;
+  bool IsMeshOutdated() const override { return builtWithGlyphs != GlyphTextureGeneration(); }
 
  private:
   void Remeasure();
@@ -43,6 +44,7 @@ class Label : public Graphic, public Measurable {
   std::string text;
   TextStyle style;
   TextLayout layout;
+  int builtWithGlyphs = -1;
 
   struct Measured {
     float atWidth, height;

@@ -33,7 +33,10 @@ void Add_PortingDev_Asset::OpenAssetBundleAsync(int index, AssetCallback<Bundle>
   if (std::exchange(loadStatus[index], LoadStatus::NowLoading) == LoadStatus::NowLoading) return;
 
   // The desktop has no asset-pack delivery, so the bundle always comes from its file.
-  Assets::Current().OpenBundle(GetAssetBundleFileName(index), DescrambleBundleBytes,
+  const auto descramble = [](std::span<uint8_t> bytes, uint64_t offset, uint64_t fileSize) {
+    DescrambleBundleBytes(bytes, offset, fileSize);
+  };
+  Assets::Current().OpenBundle(GetAssetBundleFileName(index), descramble,
                                Guard([this, index](std::shared_ptr<Bundle> bundle) { FinishOpening(index, bundle); }));
 }
 

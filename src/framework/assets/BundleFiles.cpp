@@ -48,20 +48,24 @@ std::string GetAssetBundleFileName(int index) {
   return fmt::format("bgm_{:03}_assets_all", index - ASSET_AUDIO_BGM_START);
 }
 
-void DescrambleBundleBytes(std::span<uint8_t> bytes) {
-  if (bytes.empty()) return;
-  const size_t end = bytes.size() - 1;  // the last byte stays as it is
-  size_t i = 0;
-  for (; i < std::min(end, kHeadLength); ++i) bytes[i] ^= kKeyB[i % kKeyLength];
+void DescrambleBundleBytes(std::span<uint8_t> bytes) { DescrambleBundleBytes(bytes, 0, bytes.size()); }
+
+void DescrambleBundleBytes(std::span<uint8_t> bytes, uint64_t offset, uint64_t fileSize) {
+  if (fileSize == 0 || offset >= fileSize) return;
+  // In positions of the file; the last byte of the file stays as it is.
+  const uint64_t end = std::min(fileSize - 1, offset + bytes.size());
+  uint64_t i = offset;
+  for (; i < std::min<uint64_t>(end, kHeadLength); ++i) bytes[i - offset] ^= kKeyB[i % kKeyLength];
+  for (; i < end && i % kKeyLength != 0; ++i) bytes[i - offset] ^= kKeyA[i % kKeyLength];
 
   // Bundles are tens of megabytes: a whole number of keys at a time lets the compiler use vector instructions.
   std::array<uint8_t, kKeyLength * 16> stretch;
-  for (size_t k = 0; k < stretch.size(); ++k) stretch[k] = kKeyA[(kHeadLength + k) % kKeyLength];
+  for (size_t k = 0; k < stretch.size(); ++k) stretch[k] = kKeyA[k % kKeyLength];
   for (; i + stretch.size() <= end; i += stretch.size()) {
-    uint8_t* block = bytes.data() + i;
+    uint8_t* block = bytes.data() + (i - offset);
     for (size_t k = 0; k < stretch.size(); ++k) block[k] ^= stretch[k];
   }
-  for (; i < end; ++i) bytes[i] ^= kKeyA[i % kKeyLength];
+  for (; i < end; ++i) bytes[i - offset] ^= kKeyA[i % kKeyLength];
 }
 
 }  // namespace Qb::Kivo

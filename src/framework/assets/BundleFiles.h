@@ -27,5 +27,7 @@ std::string GetAssetBundleFileName(int index);
 
 // Its own inverse: the baker scrambles with it.
 void DescrambleBundleBytes(std::span<uint8_t> bytes);
+// The same for the stretch of a bundle file of `fileSize` bytes that starts at `offset`.
+void DescrambleBundleBytes(std::span<uint8_t> bytes, uint64_t offset, uint64_t fileSize);
 
 }  // namespace Qb::Kivo

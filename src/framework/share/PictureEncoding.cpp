@@ -7,16 +7,17 @@ namespace Qb::Kivo {
 
 Routine EncodeAhead(std::shared_ptr<Texture> picture) {
   const auto texture = std::dynamic_pointer_cast<PictureTexture>(picture);
-  if (!texture || texture->encoded) co_return;
+  if (!texture || texture->Encoded()) co_return;
   const auto png = std::make_shared<Bytes>();
   Assets::Current().RunInBackground([=] { *png = EncodePng(texture->ReadPixels()); },
-                                    [=] { texture->encoded = std::move(*png); });
-  while (!texture->encoded) co_await NextFrame();
+                                    [=] { texture->SetEncoded(std::move(*png)); });
+  while (!texture->Encoded()) co_await NextFrame();
 }
 
 Bytes PngOf(const Texture& picture) {
   const auto* texture = dynamic_cast<const PictureTexture*>(&picture);
-  return texture && texture->encoded ? *texture->encoded : EncodePng(picture.ReadPixels());
+  const auto png = texture ? texture->Encoded() : nullptr;
+  return png ? *png : EncodePng(picture.ReadPixels());
 }
 
 }  // namespace Qb::Kivo

@@ -1,5 +1,7 @@
 #include "engine/render/Pixels.h"
 
+#include "engine/render/PictureTexture.h"
+
 #include "support/RenderTest.h"
 
 namespace engine {
@@ -19,6 +21,19 @@ TEST(Pixels, SurvivesPngAndRefusesDamage) {
   EXPECT_EQ(Texture::FromPng(png)->ReadPixels(), Pixels(3, 2));
   EXPECT_EQ(Texture::FromPng({1, 2, 3}), nullptr);
   EXPECT_FALSE(ReadPngSize(EncodePng(Pixels(kMaxPictureSide + 1, 1))));
+}
+
+TEST(Pixels, AnEncodedPictureIsReadFromItsFileFromThenOn) {
+  Pixels picture(3, 2, kRed);
+  picture.At(2, 1) = {1, 2, 3, 4};
+  const auto texture = std::static_pointer_cast<PictureTexture>(Texture::FromPixels(Pixels(3, 2, kBlue)));
+  EXPECT_FALSE(texture->Encoded());
+  // A file that differs from the pixels shows which of them is read.
+  texture->SetEncoded(EncodePng(picture));
+  EXPECT_EQ(*texture->Encoded(), EncodePng(picture));
+  EXPECT_EQ(texture->ReadPixels(), picture);
+  EXPECT_EQ(texture->Decode({0, 1}).levels.size(), 2u);
+  EXPECT_EQ(texture->Decode({0, 0}).levels[0].At(0, 0), Color32(kRed));
 }
 
 TEST(Pixels, CropsPastItsEdges) {

@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <unicode/unistr.h>
+
 #include "engine/widgets/Inspect.h"
 #include "support/WidgetTest.h"
 
@@ -65,6 +67,20 @@ TEST_F(CanvasTest, DrawsAClippedListWithJapaneseRichText) {
   AddImage(canvas, "Cover", place::Fill());
   EXPECT_TRUE(VisibleTexts().empty());
   EXPECT_TRUE(TappableNodes().empty());
+}
+
+TEST_F(CanvasTest, TextStaysTheSameWhenItsGlyphsMoveToALargerTexture) {
+  BuildList();
+  const Pixels before = Screenshot();
+  const int generation = GlyphTextureGeneration();
+  std::string manyKanji;
+  for (char32_t code = 0x4E00; code < 0x4E00 + 1500; ++code) {
+    icu::UnicodeString(static_cast<UChar32>(code)).toUTF8String(manyKanji);
+  }
+  TextLayout elsewhere;
+  LayOutText(manyKanji, {.size = 10}, {0, 0, 1080, 1920}, elsewhere);
+  ASSERT_GT(GlyphTextureGeneration(), generation);
+  EXPECT_EQ(Screenshot(), before);
 }
 
 TEST_F(CanvasTest, GroupsMultiplyAndSortOrderGoesBeforeTreeOrder) {
