@@ -73,11 +73,12 @@ void Engine::SetVerticalSync(int refreshes) {
   device.SetSwapInterval(refreshes);
 }
 
-int Engine::Run() {
+int Engine::Run(double seconds) {
   Advance();  // opens the first scene, so that a link that came during the start has someone to take it
   Seconds stepDue = SteadyNow();
   Seconds drawDue = stepDue;
-  while (!hasQuit) {
+  const Seconds end = stepDue + Seconds(seconds);
+  while (!hasQuit && SteadyNow() < end) {
     if (IsPaused()) {
       HandleEvents(true);
       FinishQuitting();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,8 +54,8 @@ class Engine {
   int VerticalSync() const { return verticalSync; }
   int TargetFrameRate() const { return targetFrameRate; }
 
-  // Steps and draws in real time until the game quits, and returns its exit status.
-  int Run();
+  // Steps and draws in real time until the game quits or `seconds` have passed, and returns its exit status.
+  int Run(double seconds = std::numeric_limits<double>::infinity());
 
   // One frame without drawing. In the background it only looks for events, and after quitting it does nothing.
   void Step();
