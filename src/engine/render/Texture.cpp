@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
+
 #include "engine/render/PictureTexture.h"
 #include "engine/render/TextureStore.h"
 
@@ -36,6 +38,11 @@ class PixelTexture final : public PictureTexture {
 };
 
 }  // namespace
+
+Texture::Texture(PixelSize size) : size(size) {
+  static std::atomic<uint64_t> made = 0;
+  serial = ++made;
+}
 
 std::shared_ptr<Texture> Texture::FromPng(std::span<const uint8_t> png, std::shared_ptr<const void> owner) {
   const auto size = ReadPngSize(png);
