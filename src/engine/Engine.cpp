@@ -74,11 +74,11 @@ void Engine::SetVerticalSync(int refreshes) {
   device.SetSwapInterval(refreshes);
 }
 
-int Engine::Run() {
+int Engine::Run(double seconds) {
   Advance();  // opens the first scene, so that a link that came during the start has someone to take it
   Seconds stepDue = SteadyNow();
-  Seconds drawDue = stepDue;
-  while (!hasQuit) {
+  const Seconds end = stepDue + Seconds(seconds);
+  while (!hasQuit && SteadyNow() < end) {
     if (IsPaused()) {
       HandleEvents(true);
       FinishQuitting();
@@ -92,12 +92,20 @@ int Engine::Run() {
       Step();
       stepDue += kStep;
     } while (stepDue <= now);
-
-    if (hasQuit || IsPaused() || now + kSlack < drawDue) continue;
-    Draw();
-    if (verticalSync == 0 && targetFrameRate > 0) drawDue = std::max(drawDue + Seconds(1.0 / targetFrameRate), now);
+    DrawIfDue(now.count());
   }
   return ExitStatus();
+}
+
+bool Engine::DrawIfDue(double now) {
+  if (hasQuit || IsPaused()) return false;
+  const bool due = focused ? now + kSlack.count() >= drawDue : stepsSinceDrawn >= kStepsAPictureUnfocused;
+  if (!mustDraw && !due) return false;
+  if (!Draw(std::exchange(mustDraw, false))) return false;
+  ++drawnFrames;
+  stepsSinceDrawn = 0;
+  if (verticalSync == 0 && targetFrameRate > 0) drawDue = std::max(drawDue + 1.0 / targetFrameRate, now);
+  return true;
 }
 
 void Engine::Step() {
@@ -123,6 +131,8 @@ void Engine::HandleEvents(bool block) {
 void Engine::Handle(platform::AppEvent event) {
   using enum platform::AppEvent;
   if (event == Pause || event == Resume) SetPaused(event == Pause);
+  if (event == FocusLost || event == FocusGained) focused = event == FocusGained;
+  if (event == Exposed || event == Resume) mustDraw = true;
   if (event == LowMemory) world->Broadcast([](Component& component) { component.OnLowMemory(); });
   if (event == Quit) this->Quit();
 }
@@ -138,6 +148,7 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::Advance() {
   const Seconds start = SteadyNow();
+  ++stepsSinceDrawn;
   device.GetClock().Advance(World::kStepSeconds);
   input.BeginFrame();
   StepAudio();
@@ -166,10 +177,12 @@ void Engine::FinishQuitting() {
   hasQuit = true;
 }
 
-void Engine::Draw() {
+bool Engine::Draw(bool always) {
   const platform::Letterbox box = device.GetLetterbox();
-  renderer->DrawScreen(*world, {box.window.x, box.window.y}, {box.origin.x, box.origin.y, box.size.x, box.size.y});
+  const PixelRect viewport{box.origin.x, box.origin.y, box.size.x, box.size.y};
+  if (!renderer->DrawScreen(*world, {box.window.x, box.window.y}, viewport, always)) return false;
   device.Present();
+  return true;
 }
 
 }  // namespace engine

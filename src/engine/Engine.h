@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,16 +52,24 @@ class Engine {
   void RaiseLowMemory() { events.push_back(platform::AppEvent::LowMemory); }
 
   // These pace the drawing only. Display refreshes a picture (0: do not wait), and pictures a second when not waiting.
+  // A picture that has not changed is not drawn again, and an unfocused window gets one picture in
+  // kStepsAPictureUnfocused steps at most: twelve a second.
   void SetVerticalSync(int refreshes);
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
   int VerticalSync() const { return verticalSync; }
   int TargetFrameRate() const { return targetFrameRate; }
 
-  // Steps and draws in real time until the game quits, and returns its exit status.
-  int Run();
+  // Steps and draws in real time until the game quits or `seconds` have passed, and returns its exit status.
+  int Run(double seconds = std::numeric_limits<double>::infinity());
 
   // One frame without drawing. In the background it only looks for events, and after quitting it does nothing.
   void Step();
+  // Draws and presents the frame if it is due and it differs from the last one presented, or the window has lost it.
+  // `now` is a steady time in seconds. Returns whether it drew.
+  bool DrawIfDue(double now);
+  int64_t DrawnFrames() const { return drawnFrames; }
+
+  static constexpr int kStepsAPictureUnfocused = 5;
 
   // Without a sound device: the interleaved stereo samples of the last frame.
   std::span<const float> Heard() const { return heard; }
@@ -75,7 +84,7 @@ class Engine {
   void Advance();
   void StepAudio();
   void FinishQuitting();
-  void Draw();
+  bool Draw(bool always);
 
   platform::Platform& device;
   Input input;
@@ -93,6 +102,11 @@ class Engine {
   double updateSeconds = 0;
   int verticalSync = 1;
   int targetFrameRate = 0;
+  bool focused = true;
+  bool mustDraw = true;  // the window has lost its picture
+  int stepsSinceDrawn = 0;
+  int64_t drawnFrames = 0;
+  double drawDue = 0;
 };
 
 }  // namespace engine

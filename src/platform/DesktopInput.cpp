@@ -172,6 +172,12 @@ void DesktopInput::TranslateWindow(const SDL_WindowEvent& window, std::vector<Ev
     case SDL_WINDOWEVENT_FOCUS_LOST:
       events.push_back(AppEvent::FocusLost);
       break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      events.push_back(AppEvent::FocusGained);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      events.push_back(AppEvent::Exposed);
+      break;
   }
 }
 

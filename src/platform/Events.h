@@ -60,7 +60,8 @@ struct LinkEvent {
   std::string address;
 };
 
-enum class AppEvent { Pause, Resume, FocusLost, LowMemory, Quit };
+// Exposed: what the window showed has been lost, and has to be drawn again.
+enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Exposed, LowMemory, Quit };
 
 using Event = std::variant<FingerEvent, WheelEvent, BackKeyEvent, TextEvent, PadEvent, LinkEvent, AppEvent>;
 

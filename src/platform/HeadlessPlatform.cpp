@@ -1,5 +1,7 @@
 #include "platform/HeadlessPlatform.h"
 
+#include <SDL.h>
+
 #include "platform/Window.h"
 
 namespace platform {
@@ -16,6 +18,11 @@ void HeadlessPlatform::PollEvents(std::vector<Event>& events, bool) {
 
 void HeadlessPlatform::UseGraphics() {
   if (!window) window = Window::OpenOffscreen(windowSize);
+}
+
+// The window is hidden, but the picture is finished as it would be for one that shows.
+void HeadlessPlatform::Present() {
+  if (window) SDL_GL_SwapWindow(window->Handle());
 }
 
 bool HeadlessPlatform::LaunchBrowser(const std::string& address) {

@@ -26,7 +26,7 @@ class HeadlessPlatform : public Platform {
   void SetTextInput(bool on, glm::vec2) override { textInput = on; }
   void UseGraphics() override;
   Letterbox GetLetterbox() override { return Letterbox::Fit(windowSize); }
-  void Present() override {}
+  void Present() override;
   void SetSwapInterval(int) override {}
   bool StartAudio(int, AudioCallback) override { return false; }
   void PauseAudio(bool) override {}

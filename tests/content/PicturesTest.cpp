@@ -8,11 +8,13 @@
 #include "data/DataSet.h"
 #include "data/names/Texture_Names.h"
 #include "data/names/XmlAnim_Kivora_Names.h"
+#include "framework/assets/ParticleAtlas.h"
 #include "platform/Environment.h"
 
 namespace Qb::Kivo {
 namespace {
 
+using bake::Box;
 using bake::Image;
 
 std::filesystem::path BundleFolder() { return platform::Folders::Inside({}).bundles; }
@@ -39,6 +41,23 @@ TEST_F(PicturesTest, EveryListedNameLoads) {
   for (const auto& name : XmlAnim_Kivora_Names::PhotoFileList) {
     ASSERT_TRUE(gallery.HasAnimation(name)) << name;
     EXPECT_TRUE(gallery.HasTexture(gallery.Tables(name).atlas)) << name;
+  }
+}
+
+// Ink in a margin would blend into a neighbour's smaller mipmap levels, and a cell without ink is a missing picture.
+TEST_F(PicturesTest, EachParticleHasInkInTheMiddleOfItsOwnCell) {
+  const std::string atlas(kParticleAtlas);
+  ASSERT_TRUE(gallery.HasTexture(atlas));
+  const Image& image = gallery.Texture(atlas);
+  ASSERT_EQ(image.Width(), kParticleCellPixels * std::ssize(kParticleShapes));
+  ASSERT_EQ(image.Height(), kParticleCellPixels);
+  for (size_t cell = 0; cell < kParticleShapes.size(); ++cell) {
+    const int left = static_cast<int>(cell) * kParticleCellPixels;
+    const Box ink = image.Cropped({left, 0, kParticleCellPixels, kParticleCellPixels}).InkBox();
+    EXPECT_GT(ink.width * ink.height, 0) << kParticleShapes[cell];
+    EXPECT_GE(std::min(ink.x, ink.y), kParticleMargin) << kParticleShapes[cell];
+    EXPECT_LE(std::max(ink.x + ink.width, ink.y + ink.height), kParticleCellPixels - kParticleMargin)
+        << kParticleShapes[cell];
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Time.h"
+#include "engine/render/Drawable.h"
 #include "engine/widgets/Widgets.h"
 
 namespace engine {
@@ -29,6 +30,55 @@ struct Witness : Component {
   void OnQuit() override { log += "quit "; }
   std::string& log;
 };
+
+// A square on the screen that moves a pixel in every step while `moving`.
+struct Square : Drawable {
+  Square() { space = Space::Screen; }
+  void OnUpdate() override { x += moving ? 1.f : 0.f; }
+  void Draw(Batch& batch) override { batch.AddQuad({x, 100, 50, 50}, kWholeTexture, {}); }
+  bool moving = true;
+  float x = 100;
+};
+
+class DrawingTest : public EngineTest {
+ protected:
+  int DrawnIn(int steps) {
+    int drawn = 0;
+    for (int i = 0; i < steps; ++i) {
+      Step();
+      drawn += runner->DrawIfDue(Time::Unscaled());
+    }
+    return drawn;
+  }
+
+  Square& square = Top().AddChild("Square").Add<Square>();
+};
+
+TEST_F(DrawingTest, AMovingPictureIsDrawnInEveryStepAndAStillOneNotAgain) {
+  EXPECT_EQ(DrawnIn(kFramesPerSecond), kFramesPerSecond);
+  square.moving = false;
+  EXPECT_EQ(DrawnIn(1), 0);
+  EXPECT_EQ(DrawnIn(kFramesPerSecond), 0);
+  square.x = 10;
+  EXPECT_EQ(DrawnIn(kFramesPerSecond), 1);
+  EXPECT_EQ(runner->DrawnFrames(), kFramesPerSecond + 1);
+}
+
+TEST_F(DrawingTest, AnUnfocusedWindowGetsTwelvePicturesASecondAndAnExposedOneIsDrawnAtOnce) {
+  DrawnIn(1);
+  device->Push(AppEvent::FocusLost);
+  EXPECT_EQ(DrawnIn(kFramesPerSecond), 12);
+  square.moving = false;
+  DrawnIn(2);  // the last move, if it has not been drawn
+  for (int exposed = 0; exposed < 2; ++exposed) {
+    device->Push(AppEvent::Exposed);
+    EXPECT_EQ(DrawnIn(1), 1);
+  }
+  EXPECT_EQ(DrawnIn(kFramesPerSecond), 0);
+  device->Push(AppEvent::FocusGained);
+  square.moving = true;
+  EXPECT_EQ(DrawnIn(kFramesPerSecond), kFramesPerSecond);
+}
 
 TEST_F(EngineTest, TapsThatArriveTogetherAreSpreadOverFrames) {
   const std::vector<platform::Event> downAndUp = {FingerEvent{FingerEvent::Kind::Down, 7, {10, 10}},

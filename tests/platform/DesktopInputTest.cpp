@@ -38,6 +38,8 @@ TEST_F(DesktopInputTest, ButtonsAreFingersOnTheLetterboxedScreen) {
 TEST_F(DesktopInputTest, OnlyMinimisingGoesToTheBackground) {
   EXPECT_TRUE(Translate(WindowEvent(SDL_WINDOWEVENT_RESTORED)).empty());
   EXPECT_EQ(std::get<AppEvent>(Translate(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)).at(0)), AppEvent::FocusLost);
+  EXPECT_EQ(std::get<AppEvent>(Translate(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)).at(0)), AppEvent::FocusGained);
+  EXPECT_EQ(std::get<AppEvent>(Translate(WindowEvent(SDL_WINDOWEVENT_EXPOSED)).at(0)), AppEvent::Exposed);
   EXPECT_EQ(std::get<AppEvent>(Translate(WindowEvent(SDL_WINDOWEVENT_MINIMIZED)).at(0)), AppEvent::Pause);
   EXPECT_EQ(std::get<AppEvent>(Translate(WindowEvent(SDL_WINDOWEVENT_MAXIMIZED)).at(0)), AppEvent::Resume);
 }

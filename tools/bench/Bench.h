@@ -44,6 +44,7 @@ double FloorMilliseconds(Rig& rig);
 void OpenReceivedList(Rig& rig);
 void OpenFirstInvitation(Rig& rig);
 
+void MeasureCafe();
 void MeasureConcert();
 void MeasureFloor();
 void MeasureLaunch();

@@ -1,7 +1,10 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <numbers>
+#include <tuple>
 
 #include "engine/Time.h"
 #include "engine/scene/World.h"
@@ -21,6 +24,48 @@ Vec2 Travel(Vec2 velocity, Vec2 acceleration, float drag, float age) {
   if (drag <= 0.f) return velocity * age + acceleration * (age * age / 2);
   const Vec2 terminal = acceleration / drag;
   return terminal * age + (velocity - terminal) * ((1.f - std::exp(-drag * age)) / drag);
+}
+
+// Beyond the last pixel with any colour, for the reach of filtering in the smaller mipmap levels, in texels.
+constexpr int kTrimMargin = 8;
+
+// The part of the sprite's region around every pixel that has any colour, widened by kTrimMargin, as two triangles
+// over a square of side 1 centred on the origin. Drawing it instead of the whole square leaves out what would blend
+// in nothing. Empty when the pixels cannot be read.
+std::vector<Vertex> Trimmed(const Sprite& sprite) {
+  const Pixels pixels = sprite.texture->ReadPixels();
+  if (pixels.width != sprite.texture->Width() || pixels.height != sprite.texture->Height()) return {};
+  const PixelRect region{static_cast<int>(sprite.region.x), static_cast<int>(sprite.region.y),
+                         static_cast<int>(sprite.region.width), static_cast<int>(sprite.region.height)};
+  glm::ivec2 low(region.width, region.height), high(0);
+  for (int y = 0; y < region.height; ++y) {
+    const Color32* row = &pixels.colors[(pixels.height - 1 - region.y - y) * pixels.width + region.x];
+    for (int x = 0; x < region.width; ++x) {
+      if (row[x].a == 0) continue;
+      low = glm::min(low, glm::ivec2(x, y));
+      high = glm::max(high, glm::ivec2(x + 1, y + 1));
+    }
+  }
+  if (low.x >= high.x) return {};
+  const Vec2 size(region.width, region.height);
+  const Vec2 from = glm::max(Vec2(low - kTrimMargin), Vec2(0.f)) / size;
+  const Vec2 to = glm::min(Vec2(high + kTrimMargin), size) / size;
+  const Rect uv = sprite.Uv();
+  std::vector<Vertex> quad;
+  AppendQuad(
+      quad, Rect::Between(from - 0.5f, to - 0.5f),
+      {uv.x + from.x * uv.width, uv.y + from.y * uv.height, (to.x - from.x) * uv.width, (to.y - from.y) * uv.height});
+  return quad;
+}
+
+// By texture and region. Pictures do not change, so each is looked at once.
+const std::vector<Vertex>& TrimmedOf(const Sprite& sprite) {
+  static std::map<std::tuple<uint64_t, float, float, float, float>, std::vector<Vertex>> trimmed;
+  const Rect region = sprite.region;
+  const auto key = std::tuple(sprite.texture->Serial(), region.x, region.y, region.width, region.height);
+  auto found = trimmed.find(key);
+  if (found == trimmed.end()) found = trimmed.emplace(key, Trimmed(sprite)).first;
+  return found->second;
 }
 
 template <class T>
@@ -136,10 +181,15 @@ void ParticleSystem::Draw(Batch& batch) {
     const float alpha = fade > 0.f ? Clamp01((particle.lifetime - age) / fade) : 1.f;
     const Sprite& sprite = particle.sprite ? *particle.sprite : kSquare;
     const Vec2 shape = sprite ? sprite.Size() / std::max(sprite.Size().x, sprite.Size().y) : Vec2(1.f);
-    batch.AddQuad(Rect::Between(-shape / 2.f, shape / 2.f), sprite.Uv(),
-                  {.texture = sprite.texture.get(),
-                   .transform = Placement(particle, age),
-                   .tint = particle.color.WithAlpha(particle.color.a * alpha)});
+    const DrawState state{.texture = sprite.texture.get(),
+                          .transform = Placement(particle, age) * glm::scale(Mat4(1.f), Vec3(shape, 1.f)),
+                          .tint = particle.color.WithAlpha(particle.color.a * alpha)};
+    const std::vector<Vertex>* trimmed = sprite ? &TrimmedOf(sprite) : nullptr;
+    if (trimmed && !trimmed->empty()) {
+      batch.Add(*trimmed, state);
+    } else {
+      batch.AddQuad(Rect::Between(Vec2(-0.5f), Vec2(0.5f)), sprite.Uv(), state);
+    }
   }
 }
 

@@ -16,6 +16,7 @@ class Drawable : public Component {
   // Called while the component is enabled and its node active, and only in frames that are drawn: game logic must
   // not depend on it.
   virtual void Draw(Batch& batch) = 0;
+  Drawable* AsDrawable() final { return this; }
 
   Space space = Space::World;
   int sortOrder = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <type_traits>
+#include <variant>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Device.h"
@@ -17,6 +19,8 @@ static_assert(kScreenSize.x == platform::kScreenWidth && kScreenSize.y == platfo
 constexpr Color kBarColor = Color::Hex(0x3A2E26);
 constexpr Color kFarthestDepth{1, 1, 0, 1};
 constexpr Rect kScreenRect{0, 0, kScreenSize.x, kScreenSize.y};
+// Fewer than the steps after which the texture store lets go of a picture that is not in use while it is full.
+constexpr uint64_t kStepsBetweenLooksBehind = 15;
 
 // A running component with what it is sorted by.
 template <class T>
@@ -35,7 +39,7 @@ template <class Visitor>
 void VisitDrawables(const Node& node, const Visitor& visit) {
   for (const auto& component : node.Components()) {
     if (!component->IsRunning()) continue;
-    if (auto* found = dynamic_cast<Drawable*>(component.get())) visit(*found);
+    if (auto* found = component->AsDrawable()) visit(*found);
   }
   for (const auto& child : node.Children()) {
     if (child->IsActive()) VisitDrawables(*child, visit);
@@ -100,6 +104,76 @@ bool HidesTheWorld(const Batch& screen) {
   });
 }
 
+// Everything that a drawing into the window depends on, byte for byte, so that a frame that would come out as the
+// last one can be left undrawn. A texture counts by its serial number; one that is drawn into counts with the number
+// of drawings into targets, since its contents change without a trace in the batches.
+class FrameRecord {
+ public:
+  void Clear() { bytes.clear(); }
+  bool operator==(const FrameRecord&) const = default;
+
+  template <class T>
+  void Put(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>);
+    PutBytes(&value, sizeof value);
+  }
+  template <class T>
+  void Put(const std::optional<T>& value) {
+    Put(value.has_value());
+    if (value) Put(*value);
+  }
+  void PutText(std::string_view text) {
+    Put(text.size());
+    PutBytes(text.data(), text.size());
+  }
+
+  void PutTexture(const Texture* texture, uint64_t targetDrawings) {
+    Put(texture ? texture->Serial() : 0);
+    if (dynamic_cast<const RenderTarget*>(texture)) Put(targetDrawings);
+  }
+
+  void PutMaterial(const Material* material, uint64_t targetDrawings) {
+    Put(material != nullptr);
+    if (!material) return;
+    Put(reinterpret_cast<uintptr_t>(&material->GetShader()));  // shaders live as long as the program
+    Put(material->GetKeywords().size());
+    for (const std::string& keyword : material->GetKeywords()) PutText(keyword);
+    for (const auto& [name, value] : material->GetValues()) {
+      PutText(name);
+      Put(value.index());
+      std::visit(
+          [&]<class T>(const T& held) {
+            if constexpr (std::is_same_v<T, std::shared_ptr<Texture>>) {
+              PutTexture(held.get(), targetDrawings);
+            } else {
+              Put(held);
+            }
+          },
+          value);
+    }
+  }
+
+  void PutBatch(const Batch& batch, uint64_t targetDrawings) {
+    PutBytes(batch.Vertices().data(), batch.Vertices().size_bytes());
+    for (const Batch::Run& run : batch.Runs()) {
+      PutTexture(run.texture, targetDrawings);
+      PutMaterial(run.material, targetDrawings);
+      Put(run.clip);
+      Put(run.solid);
+      Put(run.first);
+      Put(run.count);
+    }
+  }
+
+ private:
+  void PutBytes(const void* data, size_t size) {
+    const auto* first = static_cast<const std::byte*>(data);
+    bytes.insert(bytes.end(), first, first + size);
+  }
+
+  std::vector<std::byte> bytes;
+};
+
 const RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, PixelSize size) {
   if (!target || PixelSize{target->Width(), target->Height()} != size) {
     target = std::make_unique<RenderTarget>(size.width, size.height);
@@ -112,6 +186,7 @@ const RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, PixelSize size)
 class Renderer::Impl {
  public:
   void Step(World& world) {
+    ++steps;
     if (device) device->Textures().Age();
     ListCameras();
     bool listed = false;
@@ -122,15 +197,25 @@ class Renderer::Impl {
       drawables.Collect(camera, targetBatch);
       GetDevice().Textures().ProvideForTarget(NeedsOfTarget(camera, targetBatch));
       DrawCamera(camera, targetBatch, Surface::Of(*camera.target));
+      ++targetDrawings;
       if (camera.onRendered) camera.onRendered();
     }
   }
 
   void DrawScreen(World& world, const Surface& surface) {
     CollectScreen(world);
-    if (cameras.empty() || !cameras.front().component->background) GetDevice().Clear(surface, kBlack);
-    for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i].component, cameraBatches[i], surface);
-    GetDevice().Draw(screenBatch, surface, {.view = kScreenRect});
+    DrawCollected(surface);
+  }
+
+  bool DrawWindow(World& world, PixelSize window, PixelRect viewport, bool always) {
+    CollectScreen(world);
+    RecordCollected(window, viewport);
+    if (!always && record == drawnRecord) return false;
+    std::swap(record, drawnRecord);
+    const PixelRect whole{0, 0, window.width, window.height};
+    if (viewport != whole) GetDevice().Clear({nullptr, whole}, kBarColor);
+    if (viewport.width > 0 && viewport.height > 0) DrawCollected({nullptr, viewport});
+    return true;
   }
 
   void DrawFloor(PixelSize size) {
@@ -169,13 +254,43 @@ class Renderer::Impl {
 
     TextureNeeds shown, hidden;
     shown.AddInFull(screenBatch);
+    // The pictures of a world that is hidden are kept. They are looked for now and then, and whenever others come in
+    // that could take their room.
+    const bool isAnyMissing =
+        std::ranges::any_of(shown.All(), [](const auto& need) { return !need.texture->Holds(need.level); });
+    const bool looksBehind = !isWorldHidden || isAnyMissing || steps - lookedBehindAt >= kStepsBetweenLooksBehind;
+    if (looksBehind) lookedBehindAt = steps;
     cameraBatches.resize(cameras.size());
-    for (size_t i = 0; i < cameras.size(); ++i) {
+    for (size_t i = 0; i < cameras.size() && looksBehind; ++i) {
       drawables.Collect(*cameras[i].component, cameraBatches[i]);
       (isWorldHidden ? hidden : shown).AddInFull(cameraBatches[i]);
     }
     if (isWorldHidden) cameras.clear();
     GetDevice().Textures().ProvideForScreen(shown, hidden);
+  }
+
+  void DrawCollected(const Surface& surface) {
+    if (cameras.empty() || !cameras.front().component->background) GetDevice().Clear(surface, kBlack);
+    for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i].component, cameraBatches[i], surface);
+    GetDevice().Draw(screenBatch, surface, {.view = kScreenRect});
+  }
+
+  // What DrawCollected would draw into the window.
+  void RecordCollected(PixelSize window, PixelRect viewport) {
+    record.Clear();
+    record.Put(window);
+    record.Put(viewport);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+      const Camera& camera = *cameras[i].component;
+      record.Put(camera.ViewSize());
+      record.Put(camera.WorldToCamera());
+      record.Put(camera.background);
+      record.PutTexture(camera.overlay.get(), targetDrawings);
+      record.Put(ListEffects(camera));
+      for (const Material* effect : effects) record.PutMaterial(effect, targetDrawings);
+      record.PutBatch(cameraBatches[i], targetDrawings);
+    }
+    record.PutBatch(screenBatch, targetDrawings);
   }
 
   void DrawCamera(const Camera& camera, const Batch& batch, const Surface& surface) {
@@ -240,6 +355,9 @@ class Renderer::Impl {
   std::vector<const Material*> effects;
   std::unique_ptr<RenderTarget> offscreen, effectSource, effectResult, sceneDepth;
   std::shared_ptr<Texture> floor;
+  FrameRecord record, drawnRecord;
+  uint64_t targetDrawings = 0;
+  uint64_t steps = 0, lookedBehindAt = 0;
 };
 
 Renderer::Renderer() : impl(std::make_unique<Impl>()) {}
@@ -255,10 +373,8 @@ std::shared_ptr<const TextureLoad> Renderer::Preload(World& world, const Camera&
   return TextureLoad::InBackground(NeedsOfTarget(camera, batch));
 }
 
-void Renderer::DrawScreen(World& world, PixelSize window, PixelRect viewport) {
-  const PixelRect whole{0, 0, window.width, window.height};
-  if (viewport != whole) impl->GetDevice().Clear({nullptr, whole}, kBarColor);
-  if (viewport.width > 0 && viewport.height > 0) impl->DrawScreen(world, {nullptr, viewport});
+bool Renderer::DrawScreen(World& world, PixelSize window, PixelRect viewport, bool always) {
+  return impl->DrawWindow(world, window, viewport, always);
 }
 
 Pixels Renderer::Screenshot(World& world, PixelSize size) { return impl->DrawOffscreen(world, size).ReadPixels(); }

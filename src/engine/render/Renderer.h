@@ -28,8 +28,9 @@ class Renderer {
   static std::shared_ptr<const TextureLoad> Preload(World& world, const Camera& camera);
 
   // Draws into the window's framebuffer. `viewport` is the letterboxed screen, in window pixels from the bottom left;
-  // the rest of the window is filled with the bar colour.
-  void DrawScreen(World& world, PixelSize window, PixelRect viewport);
+  // the rest of the window is filled with the bar colour. Unless `always`, a picture that would come out as the last
+  // one drawn there is not drawn again. Returns whether it drew.
+  bool DrawScreen(World& world, PixelSize window, PixelRect viewport, bool always = false);
 
   // Draws the screen off-screen at the given size and reads it back.
   Pixels Screenshot(World& world, PixelSize size = {1080, 1920});

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <mutex>
 
 #include "engine/render/PictureTexture.h"
@@ -60,6 +61,11 @@ class PixelTexture final : public PictureTexture {
 };
 
 }  // namespace
+
+Texture::Texture(PixelSize size) : size(size) {
+  static std::atomic<uint64_t> made = 0;
+  serial = ++made;
+}
 
 std::shared_ptr<Texture> Texture::FromPng(std::vector<uint8_t> png) {
   const auto size = ReadPngSize(png);

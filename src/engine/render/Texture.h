@@ -43,6 +43,8 @@ class Texture {
 
   // Whether the texture takes up graphics memory right now.
   bool IsResident() const { return store != nullptr; }
+  // Tells this texture from every other, also from a later one at the same address.
+  uint64_t Serial() const { return serial; }
 
   Filter filter = Filter::Smooth;  // read when the texture enters graphics memory
 
@@ -54,7 +56,7 @@ class Texture {
     bool pinned = false;         // its contents exist only in graphics memory, or are slow to make again
   };
 
-  explicit Texture(PixelSize size) : size(size) {}
+  explicit Texture(PixelSize size);
   // For contents that grow; the next Refresh must give the graphics memory the new size.
   void Resize(PixelSize newSize) { size = newSize; }
 
@@ -70,6 +72,7 @@ class Texture {
   friend class TextureStore;
 
   PixelSize size;
+  uint64_t serial;
   mutable TextureStore* store = nullptr;
   mutable unsigned name = 0;
   mutable Traits traits;

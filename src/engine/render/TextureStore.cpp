@@ -39,7 +39,10 @@ const Texture* TextureStore::Stalest(const Predicate& spares) const {
 void TextureStore::ProvideForScreen(const TextureNeeds& shown, const TextureNeeds& hidden) {
   onScreen.clear();
   for (const auto& need : shown.All()) onScreen.push_back(need.texture);
-  for (const auto& need : hidden.All()) need.texture->lastUsedStep = step;
+  // A picture that stays as it is is not drawn again, and is in use all the same.
+  for (const auto* needs : {&shown, &hidden}) {
+    for (const auto& need : needs->All()) need.texture->lastUsedStep = step;
+  }
   const size_t incoming = MakeRoom(shown, hidden, kBudgetBytes);
   if (incoming == 0) return;
 

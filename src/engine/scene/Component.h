@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Drawable;
 class Node;
 struct RunningRoutine;
 
@@ -68,6 +69,8 @@ class Component : public Tracked {
   void RequestLayout();
 
   virtual Phase UpdatePhase() const { return Phase::Normal; }
+  // What the renderer asks of every component in every step, more cheaply than a cast.
+  virtual Drawable* AsDrawable() { return nullptr; }
 
   virtual void OnCreate() {}
   virtual void OnEnable() {}

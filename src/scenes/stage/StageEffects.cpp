@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/particles/ParticleSystem.h"
+#include "framework/assets/ParticleAtlas.h"
 
 namespace Qb::Kivo {
 namespace {
@@ -29,7 +30,14 @@ Colors Party() { return {kCoral, kPink, kOrange, kGold, kMint, kSkyBlue, kViolet
 Colors Hearts() { return {kRose, kCoral, kPink}; }
 Colors Stars() { return {kGold, kOrange, kLemon}; }
 
-Sprite Shape(std::string_view name) { return Assets::Current().InterfaceSprite("particle_" + std::string(name)); }
+Sprite Shape(std::string_view name) {
+  const auto cell = std::ranges::find(kParticleShapes, name) - kParticleShapes.begin();
+  if (cell == std::ssize(kParticleShapes)) throw std::logic_error(fmt::format("no particle is called {}", name));
+  Sprite sprite = Assets::Current().InterfaceSprite(kParticleAtlas);
+  sprite.region = Rect{static_cast<float>(cell * kParticleCellPixels + kParticleMargin), kParticleMargin,
+                       kParticlePixels, kParticlePixels};
+  return sprite;
+}
 
 // --- Figures that a firework opens into, about one unit in radius
 

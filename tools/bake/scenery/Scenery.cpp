@@ -7,6 +7,7 @@
 #include "data/Define.h"
 #include "data/goods/GoodsData.h"
 #include "data/places/PlaceData.h"
+#include "framework/assets/ParticleAtlas.h"
 
 namespace bake {
 namespace {
@@ -85,9 +86,34 @@ void PlanProps(Plan& plan, const fs::path& folder) {
   }
 }
 
+// One atlas of all the particles, in a row of cells.
+void PlanParticles(Plan& plan, const fs::path& folder) {
+  Digest digest = CodeDigest(plan);
+  std::vector<std::string> texts;
+  for (const std::string_view shape : kParticleShapes) {
+    texts.push_back(ReadText(folder / fmt::format("particle_{}.svg", shape)));
+    digest.Text(texts.back());
+  }
+  plan.Add({"ui particles", digest, [=] {
+              Image atlas(kParticleCellPixels * static_cast<int>(texts.size()), kParticleCellPixels);
+              for (size_t i = 0; i < texts.size(); ++i) {
+                const Image picture = RenderInterfacePicture(texts[i], {});
+                if (picture.Width() != kParticlePixels || picture.Height() != kParticlePixels) {
+                  throw std::runtime_error(
+                      fmt::format("particle_{} is not {} pixels square", kParticleShapes[i], kParticlePixels));
+                }
+                const int corner = static_cast<int>(i) * kParticleCellPixels + kParticleMargin;
+                atlas.Draw(picture, {.x = 1.0 * corner, .y = 1.0 * kParticleMargin});
+              }
+              return std::vector{BakeTexture(std::string(kParticleAtlas), atlas, /*forInterface=*/true)};
+            }});
+}
+
 void PlanInterface(Plan& plan, const fs::path& folder) {
   const Digest code = CodeDigest(plan);
+  PlanParticles(plan, folder / "particles");
   for (const auto& drawing : FilesUnder(folder, ".svg")) {
+    if (drawing.parent_path() == folder / "particles") continue;
     const auto name = drawing.stem().string();
     const auto text = ReadText(drawing);
     const auto bake = [=](const fs::path& bundleFolder = {}) {

@@ -1,0 +1,41 @@
+#include "support/CafeTest.h"
+
+namespace Qb::Kivo {
+namespace {
+
+using DrawingTest = fixture::CafeTest;
+
+// A frame that is left undrawn must look exactly as the one that the window shows already.
+TEST_F(DrawingTest, TheCafeIsDrawnWheneverItsPictureChangesAndTheShopAtRestIsNot) {
+  constexpr int kSteps = 90;
+  fixture::SavedGame().MakeRich().SeatBand().Write();
+  EnterCafe();
+  const auto countDrawn = [&] {
+    int drawn = 0;
+    Send(platform::AppEvent::Exposed);
+    EXPECT_TRUE(runner->DrawIfDue(Time::Unscaled()));
+    Pixels shown = Screenshot();
+    for (int step = 0; step < kSteps; ++step) {
+      Step();
+      const bool drew = runner->DrawIfDue(Time::Unscaled());
+      Pixels now = Screenshot();
+      if (drew) {
+        ++drawn;
+      } else {
+        EXPECT_TRUE(now == shown) << "step " << step;
+      }
+      shown = std::move(now);
+    }
+    return drawn;
+  };
+  EXPECT_GT(countDrawn(), kSteps / 4);
+
+  OpenFromMenu("/CanvasMenu/PanelWindow/ImageWindow/PanelButtons/ButtonShop");
+  ASSERT_TRUE(Sees("1/11"));
+  Wait(2);
+  countDrawn();
+  EXPECT_EQ(countDrawn(), 0);
+}
+
+}  // namespace
+}  // namespace Qb::Kivo

@@ -1,0 +1,52 @@
+#include <sys/resource.h>
+
+#include "app/Game.h"
+#include "bench/Bench.h"
+#include "support/SavedGame.h"
+
+namespace bench {
+namespace {
+
+using namespace Qb::Kivo;
+
+constexpr double kSeconds = 20;
+
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The processor time of every thread, the graphics driver's among them, over the time that the game ran live.
+double CoresWhileRunning(Rig& rig) {
+  const double before = ProcessorSeconds();
+  const double wall = Milliseconds([&] { rig.runner.Run(kSeconds); }) / 1000;
+  if (rig.runner.HasQuit()) throw std::runtime_error("the game quit while it was left alone");
+  return (ProcessorSeconds() - before) / wall;
+}
+
+}  // namespace
+
+// A café with five birds playing, left alone with the window focused and unfocused, and then the shop at rest over it.
+void MeasureCafe() {
+  Rig rig;
+  fixture::SavedGame().MakeRich().SeatBand().Write();
+  StartGame(rig.runner);
+  rig.Play("include steps/title.play\nwait 5");
+
+  const double cafe = CoresWhileRunning(rig);
+  Print("cafe_cores", cafe);
+  rig.device.Push(platform::AppEvent::FocusLost);
+  const double unfocused = CoresWhileRunning(rig);
+  Print("unfocused_vs_focused", unfocused / cafe);
+  rig.device.Push(platform::AppEvent::FocusGained);
+
+  rig.Play(R"(tap /CanvasMain/PanelTop/ButtonMenu
+              tap /CanvasMenu/PanelWindow/ImageWindow/PanelButtons/ButtonShop
+              until "1/11"
+              wait 2)");
+  Print("still_vs_cafe", CoresWhileRunning(rig) / cafe);
+}
+
+}  // namespace bench
