@@ -47,6 +47,7 @@ void OpenFirstInvitation(Rig& rig);
 void MeasureConcert();
 void MeasureFloor();
 void MeasureLaunch();
+void MeasureMix();
 void MeasureCatchUp();
 void MeasureSave();
 void MeasureTour();
