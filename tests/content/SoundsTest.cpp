@@ -6,8 +6,10 @@
 
 #include "bake/Plan.h"
 #include "bake/music/Arranger.h"
+#include "bake/music/MusicJobs.h"
 #include "bake/music/Tracks.h"
 #include "data/DataSet.h"
+#include "data/music/MusicalInstrumentData.h"
 #include "data/names/BgmNames.h"
 #include "data/names/SeNames.h"
 #include "framework/assets/BundleFiles.h"
@@ -69,19 +71,25 @@ void ExpectSeamless(const Sound& sound) {
   }
 }
 
-void ExpectToFollowCues(const Sound& part, std::span<const double> cues, double loop) {
-  constexpr double kOnset = 0.05;
+// A held note has ended 0.2 s after the cue to rest; a plucked or struck one may ring out.
+void ExpectToFollowCues(const Sound& part, std::span<const double> cues, double loop, const Instrument& instrument) {
+  constexpr double kOnset = 0.05, kHeldSeconds = 0.2;
   constexpr double kCodingSpread = 0.06;  // the encoder smears an attack a little ahead of itself
+  const double ringOut = instrument.breath || instrument.bow ? kHeldSeconds : kRingOutSeconds;
   for (const auto& [start, end, action] : Passages(cues, loop)) {
     if (action != 0) {
       EXPECT_GT(PeakBetween(part, start, start + kOnset), GainOf(-40)) << "at " << start;
-    } else if (end - start > kRingOutSeconds + kCodingSpread) {
-      EXPECT_LT(PeakBetween(part, start + kRingOutSeconds, end - kCodingSpread), GainOf(-60)) << "at " << start;
+    } else if (end - start > ringOut + kCodingSpread) {
+      EXPECT_LT(PeakBetween(part, start + ringOut, end - kCodingSpread), GainOf(-60)) << "at " << start;
     }
   }
 }
 
-class BakedSong : public BakedSound, public testing::WithParamInterface<int> {};
+
+class BakedSong : public BakedSound, public testing::WithParamInterface<int> {
+ protected:
+  const Orchestra orchestra = LoadOrchestra("content");
+};
 
 TEST_P(BakedSong, TracksLoopTogetherFollowTheirCuesAndLeaveHeadroom) {
   const double loop = kSongMeters[GetParam()].LoopSeconds();
@@ -101,7 +109,7 @@ TEST_P(BakedSong, TracksLoopTogetherFollowTheirCuesAndLeaveHeadroom) {
     }
     ASSERT_EQ(track.channels, 1);
     EXPECT_THAT(loudness, testing::AllOf(testing::Gt(-34), testing::Lt(-23)));
-    ExpectToFollowCues(track, row.MusicAnimeArray, loop);
+    ExpectToFollowCues(track, row.MusicAnimeArray, loop, orchestra.Get(kInstrumentStems[row.MusicalInstrumentID]));
     loudest.emplace(loudness, std::move(track));
     if (loudest.size() > 5) loudest.erase(std::prev(loudest.end()));
   }
