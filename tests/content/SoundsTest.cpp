@@ -85,6 +85,20 @@ void ExpectToFollowCues(const Sound& part, std::span<const double> cues, double 
   }
 }
 
+// Energy that passes a second-order high-pass filter, as a share of all.
+double ShareAbove(const Sound& mono, double hertz) {
+  const double w = 2 * std::numbers::pi * hertz / kSampleRate, alpha = std::sin(w) / std::sqrt(2.0);
+  const double c = std::cos(w), a0 = 1 + alpha;
+  const double b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0, passed = 0, all = 0;
+  for (const float sample : mono.samples) {
+    const double y = b0 * sample + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+    std::tie(x2, x1, y2, y1) = std::tuple(x1, static_cast<double>(sample), y1, y);
+    passed += y * y;
+    all += static_cast<double>(sample) * sample;
+  }
+  return passed / all;
+}
 
 class BakedSong : public BakedSound, public testing::WithParamInterface<int> {
  protected:
@@ -123,6 +137,17 @@ TEST_P(BakedSong, TracksLoopTogetherFollowTheirCuesAndLeaveHeadroom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Songs, BakedSong, testing::Range(0, kMusicCount));
+
+// A crisp snare has much of its energy in the rattle of its wires, above 2 kHz, and little in a tom's range.
+TEST_F(BakedSound, TheSnareIsCrisp) {
+  constexpr int kSnare = 23;
+  for (int song = 0; song < kMusicCount; ++song) {
+    Sound snare = Load(MusicalInstrumentDataSet::Find(song, kSnare)->FileName);
+    snare.MakeMono();
+    EXPECT_LT(ShareAbove(snare, 150) - ShareAbove(snare, 400), 0.3) << song;
+    EXPECT_GT(ShareAbove(snare, 2000), 0.35) << song;
+  }
+}
 
 TEST_F(BakedSound, EveryNamedClipIsThereWithinTheSizeBudget) {
   size_t bytes = Encoded("jingle00_dummy").size();
