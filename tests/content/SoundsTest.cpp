@@ -6,8 +6,10 @@
 
 #include "bake/Plan.h"
 #include "bake/music/Arranger.h"
+#include "bake/music/MusicJobs.h"
 #include "bake/music/Tracks.h"
 #include "data/DataSet.h"
+#include "data/music/MusicalInstrumentData.h"
 #include "data/names/BgmNames.h"
 #include "data/names/SeNames.h"
 #include "framework/assets/BundleFiles.h"
@@ -69,19 +71,39 @@ void ExpectSeamless(const Sound& sound) {
   }
 }
 
-void ExpectToFollowCues(const Sound& part, std::span<const double> cues, double loop) {
-  constexpr double kOnset = 0.05;
+// A held note has ended 0.2 s after the cue to rest; a plucked or struck one may ring out.
+void ExpectToFollowCues(const Sound& part, std::span<const double> cues, double loop, const Instrument& instrument) {
+  constexpr double kOnset = 0.05, kHeldSeconds = 0.2;
   constexpr double kCodingSpread = 0.06;  // the encoder smears an attack a little ahead of itself
+  const double ringOut = instrument.breath || instrument.bow ? kHeldSeconds : kRingOutSeconds;
   for (const auto& [start, end, action] : Passages(cues, loop)) {
     if (action != 0) {
       EXPECT_GT(PeakBetween(part, start, start + kOnset), GainOf(-40)) << "at " << start;
-    } else if (end - start > kRingOutSeconds + kCodingSpread) {
-      EXPECT_LT(PeakBetween(part, start + kRingOutSeconds, end - kCodingSpread), GainOf(-60)) << "at " << start;
+    } else if (end - start > ringOut + kCodingSpread) {
+      EXPECT_LT(PeakBetween(part, start + ringOut, end - kCodingSpread), GainOf(-60)) << "at " << start;
     }
   }
 }
 
-class BakedSong : public BakedSound, public testing::WithParamInterface<int> {};
+// Energy that passes a second-order high-pass filter, as a share of all.
+double ShareAbove(const Sound& mono, double hertz) {
+  const double w = 2 * std::numbers::pi * hertz / kSampleRate, alpha = std::sin(w) / std::sqrt(2.0);
+  const double c = std::cos(w), a0 = 1 + alpha;
+  const double b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0, passed = 0, all = 0;
+  for (const float sample : mono.samples) {
+    const double y = b0 * sample + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+    std::tie(x2, x1, y2, y1) = std::tuple(x1, static_cast<double>(sample), y1, y);
+    passed += y * y;
+    all += static_cast<double>(sample) * sample;
+  }
+  return passed / all;
+}
+
+class BakedSong : public BakedSound, public testing::WithParamInterface<int> {
+ protected:
+  const Orchestra orchestra = LoadOrchestra("content");
+};
 
 TEST_P(BakedSong, TracksLoopTogetherFollowTheirCuesAndLeaveHeadroom) {
   const double loop = kSongMeters[GetParam()].LoopSeconds();
@@ -101,7 +123,7 @@ TEST_P(BakedSong, TracksLoopTogetherFollowTheirCuesAndLeaveHeadroom) {
     }
     ASSERT_EQ(track.channels, 1);
     EXPECT_THAT(loudness, testing::AllOf(testing::Gt(-34), testing::Lt(-23)));
-    ExpectToFollowCues(track, row.MusicAnimeArray, loop);
+    ExpectToFollowCues(track, row.MusicAnimeArray, loop, orchestra.Get(kInstrumentStems[row.MusicalInstrumentID]));
     loudest.emplace(loudness, std::move(track));
     if (loudest.size() > 5) loudest.erase(std::prev(loudest.end()));
   }
@@ -115,6 +137,17 @@ TEST_P(BakedSong, TracksLoopTogetherFollowTheirCuesAndLeaveHeadroom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Songs, BakedSong, testing::Range(0, kMusicCount));
+
+// A crisp snare has much of its energy in the rattle of its wires, above 2 kHz, and little in a tom's range.
+TEST_F(BakedSound, TheSnareIsCrisp) {
+  constexpr int kSnare = 23;
+  for (int song = 0; song < kMusicCount; ++song) {
+    Sound snare = Load(MusicalInstrumentDataSet::Find(song, kSnare)->FileName);
+    snare.MakeMono();
+    EXPECT_LT(ShareAbove(snare, 150) - ShareAbove(snare, 400), 0.3) << song;
+    EXPECT_GT(ShareAbove(snare, 2000), 0.35) << song;
+  }
+}
 
 TEST_F(BakedSound, EveryNamedClipIsThereWithinTheSizeBudget) {
   size_t bytes = Encoded("jingle00_dummy").size();

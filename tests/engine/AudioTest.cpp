@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
 
@@ -57,7 +59,7 @@ TEST_F(AudioTest, SourcesScheduledTogetherStartOnOneSampleAndStayInStep) {
   std::vector<int> clicks;
   for (int i = 0; i < std::ssize(heard); ++i) {
     if (std::abs(heard[i]) < 0.01f) continue;
-    EXPECT_NEAR(heard[i], 2 * kLevel, 0.01f);
+    EXPECT_NEAR(heard[i], std::numbers::sqrt2_v<float> * kLevel, 0.01f);
     clicks.push_back(i + kRate / 10);
   }
   ASSERT_EQ(clicks.size(), 8u);
@@ -72,15 +74,17 @@ TEST_F(AudioTest, LevelFollowsVolumeGroupsMuteAndDistance) {
   source.SetLoop(true);
   source.SetVolume(0.5f);
   source.Play();
-  EXPECT_NEAR(Hear(0.1).back(), kLevel / 2, 1e-3);
+  // A mono clip in the middle keeps its power: half of it on each side.
+  const float side = kLevel * std::numbers::sqrt2_v<float> / 2;
+  EXPECT_NEAR(Hear(0.1).back(), side / 2, 1e-3);
 
   audio.GetMixer().SetParameter("BGMVolume", ToDecibels(0.5f));
-  EXPECT_NEAR(Hear(0.1).back(), kLevel / 4, 1e-3);
+  EXPECT_NEAR(Hear(0.1).back(), side / 4, 1e-3);
 
   source.positional = true;
   source.minDistance = 5;
   source.GetNode().SetLocalPosition({0, 10, 0});
-  EXPECT_NEAR(Hear(0.1).back(), kLevel / 8, 1e-3);
+  EXPECT_NEAR(Hear(0.1).back(), side / 8, 1e-3);
   source.GetNode().SetLocalPosition({10, 0, 0});
   const float left = Hear(0.1, 0).back(), right = Hear(0.1, 1).back();
   EXPECT_GT(right, 1.3f * left);

@@ -48,6 +48,7 @@ void MeasureCafe();
 void MeasureConcert();
 void MeasureFloor();
 void MeasureLaunch();
+void MeasureMix();
 void MeasureCatchUp();
 void MeasureSave();
 void MeasureTour();

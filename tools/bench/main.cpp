@@ -14,7 +14,7 @@ struct Measurement {
 constexpr Measurement kMeasurements[] = {
     {"tour", bench::MeasureTour},        {"launch", bench::MeasureLaunch}, {"floor", bench::MeasureFloor},
     {"catch_up", bench::MeasureCatchUp}, {"save", bench::MeasureSave},     {"concert", bench::MeasureConcert},
-    {"cafe", bench::MeasureCafe},
+    {"cafe", bench::MeasureCafe},        {"mix", bench::MeasureMix},
 };
 
 }  // namespace

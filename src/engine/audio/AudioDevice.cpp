@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <numbers>
 #include <stdexcept>
 
 namespace engine {
@@ -101,7 +102,8 @@ float AudioDevice::MeasureCentreGain() {
   {
     Voice voice(*this);
     voice.SetClip(&level);
-    voice.Apply({});
+    // Full power, which a voice spreads over both sides.
+    voice.Apply({.gain = std::numbers::sqrt2_v<float>});
     voice.StartAt(0);
     Render(heard);
     measured = heard.back() * 32768 / kLevel;

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <numbers>
+
 namespace engine {
 namespace {
 
@@ -46,7 +48,9 @@ void Voice::Apply(const Settings& settings) {
   if (applied == settings) return;
   const auto lock = device.Lock();
   applied = settings;
-  alSourcef(source, AL_GAIN, isMono ? settings.gain / device.centreGain : settings.gain);
+  // A mono clip in the middle keeps its power, half of it on each side, as it was measured when it was made.
+  alSourcef(source, AL_GAIN,
+            isMono ? settings.gain * std::numbers::sqrt2_v<float> / 2 / device.centreGain : settings.gain);
   alSourcef(source, AL_PITCH, std::max(settings.pitch, kLowestPitch));
   alSourcei(source, AL_LOOPING, settings.loops && hasClip);
   // The speakers stand 30 degrees to each side, where the sine is one half.

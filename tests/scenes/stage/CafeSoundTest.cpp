@@ -151,7 +151,8 @@ TEST_F(CafeSoundTest, AFullCafeWithReverbAndRingingGoodsIsLoudEnoughAndStaysUnde
   Music().fadeVolume = 0.5f;
   const std::vector<float> heard = Listen(LoopSeconds() + 1);
   EXPECT_LT(Peak(heard) * 2, 1);
-  EXPECT_NEAR(Decibels(heard) - ToDecibels(0.5f), -19, 3);
+  // The base is mastered at -23 LUFS, and the band with its goods adds a little to it.
+  EXPECT_NEAR(Decibels(heard) - ToDecibels(0.5f), -22, 3);
 }
 
 }  // namespace

@@ -34,9 +34,8 @@ Instrument ParsePitched(Words words) {
 }
 
 Instrument ParseDrums(Words words) {
-  Instrument instrument{.presets = {{kDrumBank, ParseInt(WordAt(words, 1))}},
-                        .level = ParseNumber(WordAt(words, 2)),
-                        .strokes = {ParseInt(WordAt(words, 3))}};
+  Instrument instrument{.level = ParseNumber(WordAt(words, 2)), .strokes = {ParseInt(WordAt(words, 3))}};
+  for (const auto& kit : Split(WordAt(words, 1), '+')) instrument.presets.push_back({kDrumBank, ParseInt(kit)});
   for (const auto& key : words.subspan(4)) instrument.strokes.push_back(ParseInt(key));
   return instrument;
 }

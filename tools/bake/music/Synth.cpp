@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <complex>
 #include <memory>
 #include <mutex>
 #include <numbers>
@@ -113,8 +114,10 @@ class Synth : FluidSynth {
     fluid_synth_remove_sfont(synth.get(), SoundFont());
   }
 
-  Sound Play(const Instrument& instrument, const Notes& notes, Take take) {
+  // Cents by key put right the recordings that are out of tune.
+  Sound Play(const Instrument& instrument, const Notes& notes, Take take, const std::map<int, double>& cents = {}) {
     Select(instrument);
+    Tune(std::ssize(instrument.presets), cents);
     fluid_synth_reverb_on(synth.get(), -1, take == Take::Final);
     Sound sound;
     double last = 0;
@@ -144,6 +147,21 @@ class Synth : FluidSynth {
         fluid_synth_set_gen(synth.get(), channel, GEN_VOLENVATTACK, kBowAttackTimecents);
       }
       fluid_synth_cc(synth.get(), channel++, kReverbSend, kRoom);
+    }
+  }
+
+  void Tune(int channels, const std::map<int, double>& cents) {
+    constexpr int kTuningBank = 0, kTuningProgram = 0, kKeys = 128;
+    for (int channel = 0; channel < channels; ++channel) fluid_synth_deactivate_tuning(synth.get(), channel, 0);
+    if (cents.empty()) return;
+    std::array<double, kKeys> pitch{};
+    for (int key = 0; key < kKeys; ++key) {
+      const auto found = cents.find(key);
+      pitch[key] = key * 100.0 + (found == cents.end() ? 0 : found->second);
+    }
+    fluid_synth_activate_key_tuning(synth.get(), kTuningBank, kTuningProgram, "", pitch.data(), 0);
+    for (int channel = 0; channel < channels; ++channel) {
+      fluid_synth_activate_tuning(synth.get(), channel, kTuningBank, kTuningProgram, 0);
     }
   }
 
@@ -178,29 +196,113 @@ class Synth : FluidSynth {
   int font;
 };
 
-// The sound font's recordings differ by 10 dB and more from key to key, which would tear holes in a tune. Each key is
-// tried alone and then struck harder or softer.
-void EvenOut(Synth& synth, const Instrument& instrument, Notes& notes) {
-  constexpr double kTrialSeconds = 0.25, kMostDecibels = 6;
-  constexpr double kDecibelsPerDecade = 40;  // of velocity
-  constexpr int kTrialVelocity = 85, kHardest = 127;
-  std::map<int, double> levels;
-  double sum = 0;
-  for (const auto& note : notes) {
-    if (!levels.contains(note.key)) {
-      Sound trial =
-          synth.Play(instrument, {{.length = kTrialSeconds, .key = note.key, .velocity = kTrialVelocity}}, Take::Trial);
-      trial.MakeMono();
-      levels[note.key] = trial.Loudness();
+// What one key sounds like when it is tried alone: its loudness in LUFS, how long it takes to come halfway up and
+// how far its recording is out of tune, in cents.
+struct Trial {
+  double lufs = 0;
+  double rise = 0;
+  double cents = 0;
+};
+
+// Where the first harmonics of a held key are strongest, once it has settled.
+double CentsOff(const Sound& held, int key) {
+  constexpr double kSettled = 0.1, kMostCents = 40, kCoarse = 4;
+  constexpr int kHarmonics = 3;
+  const double hertz = 440 * std::exp2((key - 69) / 12.0);
+  const auto strength = [&](double cents) {
+    double sum = 0;
+    for (int harmonic = 1; harmonic <= kHarmonics; ++harmonic) {
+      const double step = 2 * std::numbers::pi * harmonic * hertz * std::exp2(cents / 1200) / kSampleRate;
+      if (step >= std::numbers::pi) break;
+      const auto turn = std::polar(1.0, step);
+      std::complex<double> wave;
+      for (size_t i = FramesIn(kSettled); i < held.Frames(); ++i) {
+        wave = wave * turn + static_cast<double>(held.samples[i]);
+      }
+      sum += std::abs(wave);
     }
-    if (!std::isfinite(levels[note.key])) throw std::runtime_error(fmt::format("key {} is silent", note.key));
-    sum += levels[note.key];
+    return sum;
+  };
+  const auto strongest = [&](double from, double to, double step) {
+    double best = from, most = strength(from);
+    for (double cents = from + step; cents <= to; cents += step) {
+      if (const double now = strength(cents); now > most) std::tie(best, most) = std::pair(cents, now);
+    }
+    return best;
+  };
+  const double near = strongest(-kMostCents, kMostCents, kCoarse);
+  return strongest(near - kCoarse, near + kCoarse, kCoarse / 8);
+}
+
+// Seconds from the start of a note to where it is halfway up.
+double RiseOf(const Sound& trial) {
+  constexpr double kWindow = 0.005;
+  const size_t window = FramesIn(kWindow);
+  std::vector<double> envelope;
+  for (size_t i = 0; i + window <= trial.Frames(); i += window / 5) {
+    double sum = 0;
+    for (size_t j = i; j < i + window; ++j) sum += trial.samples[j] * trial.samples[j];
+    envelope.push_back(std::sqrt(sum / static_cast<double>(window)));
   }
+  if (envelope.empty()) return 0;
+  const double half = std::ranges::max(envelope) / 2;
+  const auto reached = std::ranges::find_if(envelope, [half](double level) { return level >= half; });
+  return SecondsAt((reached - envelope.begin()) * (window / 5) + window / 2);
+}
+
+std::map<int, Trial> Try(Synth& synth, const Instrument& instrument, const Notes& notes) {
+  constexpr double kTrialSeconds = 0.25, kHeldSeconds = 0.6;
+  constexpr int kTrialVelocity = 85;
+  std::map<int, Trial> trials;
+  for (const auto& note : notes) {
+    if (trials.contains(note.key)) continue;
+    Sound trial =
+        synth.Play(instrument, {{.length = kTrialSeconds, .key = note.key, .velocity = kTrialVelocity}}, Take::Trial);
+    trial.MakeMono();
+    const double lufs = trial.Loudness();
+    if (!std::isfinite(lufs)) throw std::runtime_error(fmt::format("key {} is silent", note.key));
+    trials[note.key] = {.lufs = lufs, .rise = RiseOf(trial)};
+    Sound held =
+        synth.Play(instrument, {{.length = kHeldSeconds, .key = note.key, .velocity = kTrialVelocity}}, Take::Trial);
+    held.MakeMono();
+    trials[note.key].cents = CentsOff(held, note.key);
+  }
+  return trials;
+}
+
+// The sound font's recordings differ by 10 dB and more from key to key, which would tear holes in a tune. Each key is
+// struck harder or softer by how it sounded alone.
+void EvenOut(const std::map<int, Trial>& trials, Notes& notes) {
+  constexpr double kMostDecibels = 6;
+  constexpr double kDecibelsPerDecade = 40;  // of velocity
+  constexpr int kHardest = 127;
+  double sum = 0;
+  for (const auto& note : notes) sum += trials.at(note.key).lufs;
   for (auto& note : notes) {
-    const double lack = sum / static_cast<double>(notes.size()) - levels[note.key];
+    const double lack = sum / static_cast<double>(notes.size()) - trials.at(note.key).lufs;
     const double factor = std::pow(10, std::clamp(lack, -kMostDecibels, kMostDecibels) / kDecibelsPerDecade);
     note.velocity = std::min(static_cast<int>(std::lround(note.velocity * factor)), kHardest);
   }
+}
+
+// A slow instrument starts early by what it takes to speak, so that it is heard on the beat as a prompt one is.
+void Anticipate(const std::map<int, Trial>& trials, Notes& notes) {
+  constexpr double kPromptRise = 0.006;
+  for (auto& note : notes) {
+    const double early = std::min(note.start, std::max(0.0, trials.at(note.key).rise - kPromptRise));
+    note.start -= early;
+    note.length += early;
+  }
+}
+
+// The cents by key that bring the recordings back in tune; one that is out by a cent or less is left as it is.
+std::map<int, double> Tuning(const std::map<int, Trial>& trials) {
+  constexpr double kInTune = 1;
+  std::map<int, double> cents;
+  for (const auto& [key, trial] : trials) {
+    if (std::abs(trial.cents) > kInTune) cents[key] = -trial.cents;
+  }
+  return cents;
 }
 
 }  // namespace
@@ -209,8 +311,11 @@ const char* SoundFontFile() { return kSoundFont; }
 
 Sound Synthesise(const Instrument& instrument, Notes notes) {
   Synth synth;
-  if (!instrument.IsDrum()) EvenOut(synth, instrument, notes);
-  return synth.Play(instrument, notes, Take::Final);
+  if (instrument.IsDrum()) return synth.Play(instrument, notes, Take::Final);
+  const std::map<int, Trial> trials = Try(synth, instrument, notes);
+  Anticipate(trials, notes);
+  EvenOut(trials, notes);
+  return synth.Play(instrument, notes, Take::Final, Tuning(trials));
 }
 
 }  // namespace bake::music

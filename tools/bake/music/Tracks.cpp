@@ -1,5 +1,6 @@
 #include "bake/music/Tracks.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "bake/music/Arranger.h"
@@ -10,7 +11,11 @@ namespace bake::music {
 namespace {
 
 constexpr double kBaseLufs = -23;
-constexpr double kPartLufs = -24;
+// The birds' parts are levelled as a band: five of them together, whose powers add up, come this far over the base, so
+// that one alone sits well under it.
+constexpr double kBandOverBase = 2.5;
+constexpr int kBandSize = 5;  // one a seat
+const double kPartLufs = kBaseLufs + kBandOverBase - 10 * std::log10(kBandSize);
 constexpr double kPreviewLufs = -20;
 constexpr float kBaseCeiling = 0.35f;
 constexpr float kPartCeiling = 0.3f;
@@ -30,8 +35,8 @@ void MasterPart(Sound& sound, const Instrument& instrument) {
 }
 
 // Fades out what still rings in the rests. A rest may run on over the end of the loop.
-void DampRests(Sound& sound, const std::vector<Passage>& passages) {
-  constexpr double kReopenSeconds = 0.02;
+void DampRests(Sound& sound, const std::vector<Passage>& passages, double ringOut) {
+  constexpr double kReopenSeconds = 0.05;
   const double loop = passages.back().end;
   for (const auto& rest : passages) {
     if (rest.action != 0) continue;
@@ -39,7 +44,7 @@ void DampRests(Sound& sound, const std::vector<Passage>& passages) {
     const bool reopens = rest.end < loop || passages.front().action != 0;
     const double since = runsOn ? passages.back().start - loop : rest.start;
     for (size_t i = FramesIn(rest.start); i < FramesIn(rest.end); ++i) {
-      const double fade = std::cos(std::numbers::pi / 2 * std::min((SecondsAt(i) - since) / kRingOutSeconds, 1.0));
+      const double fade = std::cos(std::numbers::pi / 2 * std::min((SecondsAt(i) - since) / ringOut, 1.0));
       const double reopening = reopens ? 1 - (rest.end - SecondsAt(i)) / kReopenSeconds : 0;
       sound.samples[i] *= static_cast<float>(std::max(fade * fade, reopening));
     }
@@ -65,7 +70,7 @@ Sound MixPart(const Score& score, const std::string& stem, std::span<const doubl
   const Player& player = score.parts.at(stem);
   Sound sound = Record(score, player.instrument, ArrangePart(score, player, cues), stem);
   sound.MakeMono();
-  DampRests(sound, Passages(cues, score.meter.LoopSeconds()));
+  DampRests(sound, Passages(cues, score.meter.LoopSeconds()), RingOutSeconds(player.instrument));
   MasterPart(sound, player.instrument);
   return sound;
 }

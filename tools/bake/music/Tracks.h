@@ -9,8 +9,12 @@
 
 namespace bake::music {
 
-// A bird falls silent this long after its cue to rest.
+// How long a bird sounds on after its cue to rest: a plucked or struck note rings out, a held one ends.
 inline constexpr double kRingOutSeconds = 1;
+inline constexpr double kHeldRingOutSeconds = 0.12;
+inline double RingOutSeconds(const Instrument& instrument) {
+  return instrument.breath || instrument.bow ? kHeldRingOutSeconds : kRingOutSeconds;
+}
 
 Sound MixBase(const Score& score);
 // Mono, because it is heard from the bird's seat.
