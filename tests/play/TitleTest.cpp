@@ -114,6 +114,29 @@ TEST_F(TitleTest, SmallFilesThatCannotBeReadAreKeptBeforeTheGameWritesThemAnew) 
   }
 }
 
+TEST_F(TitleTest, APrivateSaveThatCannotBeReadIsToldAsPartOfTheGame) {
+  support::SavedGame().SetPoints(1234, 5).Write();
+  const std::string privateSave = ReadText(DataFile("SD_PRIVATE_1.sav"));
+  const std::pair<std::string, const char*> cases[] = {
+      {"damaged", "Part of the saved game could not be read."},
+      {privateSave.substr(0, privateSave.size() / 2), "The saved game was damaged,\nbut a whole copy of it was read."}};
+  for (const auto& [file, told] : cases) {
+    SCOPED_TRACE(told);
+    std::filesystem::remove(DataFile("SD_PRIVATE_1.sav.bad"));
+    support::WriteText(DataFile("SD_PRIVATE_1.sav"), file);
+    Launch();
+    ASSERT_TRUE(Play("until \"in this folder\""));
+    EXPECT_TRUE(Sees(told) && Sees("SD_PRIVATE_1.sav.bad"));
+    EXPECT_FALSE(Sees("SD_SHARE"));
+    EXPECT_EQ(ReadText(DataFile("SD_PRIVATE_1.sav")), file);  // only looked at, until the café reads it
+    ASSERT_TRUE(Play("tap \"OK\"\ntap \"Start\"\nwait 3"));
+    EXPECT_TRUE(InMainScene());
+    EXPECT_EQ(OtherSave().GetPoint(PointType::kFeather), 1234);
+    EXPECT_EQ(ReadText(DataFile("SD_PRIVATE_1.sav.bad")), file);
+    support::WriteText(DataFile("SD_PRIVATE_1.sav"), privateSave);
+  }
+}
+
 TEST_F(TitleTest, WhatCouldNotBeReadIsToldBeforePlayingOnWithWhereItIsKept) {
   support::SavedGame().AddPhotos(0).AddInvitations(PhotoInvitationManager::InvitationTypeCreate).Write();
   const std::string privateSave = ReadText(DataFile("SD_PRIVATE_1.sav"));

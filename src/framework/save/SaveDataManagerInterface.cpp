@@ -37,11 +37,17 @@ bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
   if (!save && CheckSaveDataExists(fileNumber)) {
     Bytes file;
     const bool read = Util::LoadDataFile(name, file);
-    if (read && Load(fileNumber, size, file)) return true;
-    // A file cut short may still hold two whole copies that agree, and the game goes on with them. Otherwise it takes
-    // the defaults for a new game and starts over with this file.
-    badFiles.Keep(name);
-    if (read && LoadWholeCopies(fileNumber, size, file)) return true;
+    auto payload = read ? ReadPayload(fileNumber, size, file) : std::nullopt;
+    if (!payload) {
+      // A file cut short may still hold two whole copies that agree, and the game goes on with them. Otherwise it
+      // takes the defaults for a new game and starts over with this file.
+      badFiles.Keep(name);
+      if (read) payload = ReadWholeCopies(size, file);
+    }
+    if (payload) {
+      DataReadWrite(false, fileNumber, *payload);
+      return true;
+    }
     if (fileNumber != kSharedFile) return false;
     // A new game deletes the private files too, and a mended shared file would want them back.
     for (int slot = kFirstPrivateFile; slot <= kLastPrivateFile; ++slot) badFiles.Keep(CreateSaveDataFileName(slot));
@@ -80,26 +86,35 @@ void SaveFiles::CountDownToRetry() {
   if (retryTimer <= 0) FlushPendingSaves();
 }
 
-bool SaveFiles::Load(int fileNumber, int size, ByteView file) {
+std::optional<Bytes> SaveFiles::ReadPayload(int fileNumber, int size, ByteView file) {
   const auto copies = Util::bytesToAESEncodeBytes(file, false);
   auto payload = copies ? Util::getProtectSaveByte(*copies) : std::nullopt;
-  if (!payload || payload->empty() || IsWiped(*payload)) return false;
+  if (!payload || payload->empty() || IsWiped(*payload)) return std::nullopt;
   const int length = static_cast<int>(payload->size());
   const auto earlier = GetEarlierSaveDataSizes(fileNumber);
   const bool isEarlier = length < size && std::ranges::find(earlier, length) != earlier.end();
-  if (length != size && !(isEarlier && Util::AllCopiesAgree(*copies))) return false;
+  if (length != size && !(isEarlier && Util::AllCopiesAgree(*copies))) return std::nullopt;
   payload->resize(size);  // what an earlier, shorter layout lacks reads as 0
-  DataReadWrite(false, fileNumber, *payload);
-  return true;
+  return payload;
 }
 
-bool SaveFiles::LoadWholeCopies(int fileNumber, int size, ByteView file) {
+std::optional<Bytes> SaveFiles::ReadWholeCopies(int size, ByteView file) {
   // The copies of a longer file, as a later version may write, do not lie where this one's would.
-  if (std::ssize(file) >= int64_t{size} * Util::protectSaveByteCount) return false;
+  if (std::ssize(file) >= int64_t{size} * Util::protectSaveByteCount) return std::nullopt;
   auto payload = Util::AgreeingWholeCopies(file, size);
-  if (!payload || IsWiped(*payload)) return false;
-  DataReadWrite(false, fileNumber, *payload);
-  return true;
+  if (!payload || IsWiped(*payload)) return std::nullopt;
+  return payload;
+}
+
+bool SaveFiles::CheckLoadable(int fileNumber) {
+  const int size = GetSaveDataSize(false, fileNumber);
+  if (size <= 0 || pendingPayloads.contains(fileNumber) || !CheckSaveDataExists(fileNumber)) return true;
+  const std::string name = CreateSaveDataFileName(fileNumber);
+  Bytes file;
+  const bool read = Util::LoadDataFile(name, file);
+  if (read && ReadPayload(fileNumber, size, file)) return true;
+  badFiles.Keep(name);
+  return read && ReadWholeCopies(size, file);
 }
 
 std::string SaveFiles::CreateSaveDataFileName(int fileNumber) {

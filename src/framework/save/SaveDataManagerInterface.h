@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -42,6 +43,9 @@ class SaveFiles {
   // was, and with the shared file the private ones are kept as well. `_writeCanselMode` lays the file out without
   // writing it.
   virtual bool SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode = false);
+  // Whether loading the file would read it, whole or from two whole copies, without reading it into memory. One that
+  // would not be read is kept as NAME.sav.bad now, so that it can be told of before anyone plays on.
+  bool CheckLoadable(int fileNumber);
   // A save that could not be written stays pending, and is what its file loads as, until it is written, a newer one
   // takes its place or the file is deleted. This tries them all; false when one is left.
   bool FlushPendingSaves();
@@ -75,8 +79,8 @@ class SaveFiles {
   void CountDownToRetry();
 
  private:
-  bool Load(int fileNumber, int size, ByteView file);
-  bool LoadWholeCopies(int fileNumber, int size, ByteView file);
+  std::optional<Bytes> ReadPayload(int fileNumber, int size, ByteView file);
+  std::optional<Bytes> ReadWholeCopies(int size, ByteView file);
   bool Write(int fileNumber, ByteView payload);
 
   Util::BadFileKeeper badFiles;

@@ -33,6 +33,9 @@ constexpr std::array<Wording, 3> kReadInPart{{
     {"アルバムの一部を読み込めませんでした。", "Part of the albums could not be read."},
     {"招待状の一部を読み込めませんでした。", "Part of the invitations could not be read."},
 }};
+// The private part of the game, with the crow's gifts and the day's counts, when the shared save was read.
+constexpr Wording kGameInPart{"セーブデータの一部を読み込めませんでした。",
+                              "Part of the saved game could not be read."};
 constexpr Wording kKeptIn{"元のファイルは、そのまま\nこのフォルダに残してあります。",
                           "The files as they were are kept\nin this folder:"};
 
@@ -71,7 +74,8 @@ std::optional<SavedThing> SavedThingOf(const fs::path& file) {
   return std::nullopt;
 }
 
-std::string DescribeKeptFiles(std::span<const platform::KeptFile> kept, std::span<const SavedThing> read) {
+std::string DescribeKeptFiles(std::span<const platform::KeptFile> kept, std::span<const SavedThing> read,
+                              bool gameInPart) {
   std::vector<SavedThing> things;
   std::vector<std::pair<fs::path, std::vector<std::string>>> places;  // folders with the names kept in them
   for (const platform::KeptFile& file : kept) {
@@ -89,8 +93,11 @@ std::string DescribeKeptFiles(std::span<const platform::KeptFile> kept, std::spa
   std::ranges::sort(things);
   std::string text;
   for (const SavedThing thing : things) {
-    const auto& wordings = std::ranges::find(read, thing) == read.end() ? kUnreadable : kReadInPart;
-    text += fmt::format("{}\n", wordings.at(static_cast<int>(thing)).Text());
+    const bool wasRead = std::ranges::find(read, thing) != read.end();
+    const Wording& wording = thing == SavedThing::Game && gameInPart ? kGameInPart
+                             : wasRead                               ? kReadInPart.at(static_cast<int>(thing))
+                                                                     : kUnreadable.at(static_cast<int>(thing));
+    text += fmt::format("{}\n", wording.Text());
   }
   text += fmt::format("\n{}", kKeptIn.Text());
   for (const auto& [folder, names] : places) {

@@ -18,8 +18,10 @@ enum class SavedThing { Game, Albums, Invitations };
 std::optional<SavedThing> SavedThingOf(const std::filesystem::path& file);
 
 // For the title, before the player plays on: what could not be read and where it is kept. `read` names the things that
-// were still read in the end, from a whole copy or in part. Empty when none of the files holds a saved thing.
-std::string DescribeKeptFiles(std::span<const platform::KeptFile> kept, std::span<const SavedThing> read = {});
+// were still read in the end, from a whole copy or in part. `gameInPart`: the shared save was read, the private one
+// not. Empty when none of the files holds a saved thing.
+std::string DescribeKeptFiles(std::span<const platform::KeptFile> kept, std::span<const SavedThing> read = {},
+                              bool gameInPart = false);
 
 // A plate near the top of the screen while a save of the game, the albums or the invitations waits because it could
 // not be written, so that nobody closes the game believing it saved; a notice says when it is written. The plate takes

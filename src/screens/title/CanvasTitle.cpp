@@ -42,12 +42,15 @@ void CanvasTitle::PlayLogoSE() { PlaySe(SeNames::se09_collection); }
 void CanvasTitle::PreLoadBGM() {
   platform::TakeKeptFiles();  // an earlier visit was told, or the café found the same again
   std::vector<SavedThing> read;
-  if (Saves().LoadShared()) read.push_back(SavedThing::Game);
+  // The private save is only looked at: the café reads it into memory, after a device change may have replaced it.
+  const bool sharedRead = Saves().LoadShared();
+  const bool privateRead = sharedRead && Saves().CheckLoadable(SaveFiles::kFirstPrivateFile);
+  if (privateRead) read.push_back(SavedThing::Game);
   // The café fills its managers from these later. Read here by managers of their own, a damaged one is kept aside now
   // and told of before the player plays on.
   if (PhotoAlbumManager().LoadPhotoAlbumFile()) read.push_back(SavedThing::Albums);
   if (PhotoInvitationManager().LoadPhotoInvitationFile()) read.push_back(SavedThing::Invitations);
-  unreadFiles = DescribeKeptFiles(platform::TakeKeptFiles(), read);
+  unreadFiles = DescribeKeptFiles(platform::TakeKeptFiles(), read, sharedRead && !privateRead);
   Add_PortingDev_Asset::Instance()->PreLoadBGM(CafeSave().selectMusic);
 }
 
