@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int kWhole = 256;  // of a weight
+// Small enough to stay in the processor's cache until the device has taken it.
+constexpr int kBandBytes = 256 << 10;
 
 PixelSize SizeAt(PixelSize size, int level) {
   return {std::max(size.width >> level, 1), std::max(size.height >> level, 1)};
@@ -45,12 +48,14 @@ std::vector<Between> Halving(int from, int to) {
 // Takes a picture's rows from the top. Each level hands a row to the next as soon as it has the two to make it from.
 class ChainBuilder {
  public:
-  ChainBuilder(PixelSize size, MipRange range) : chain{.firstLevel = range.first} {
+  // Without a sink it keeps the levels whole, for Finish.
+  ChainBuilder(PixelSize size, MipRange range, const MipChain::BandSink* sink = nullptr)
+      : chain{.firstLevel = range.first}, sink(sink) {
     for (int level = 0; level <= range.last; ++level) {
       const PixelSize own = SizeAt(size, level), next = SizeAt(size, level + 1);
       stages.push_back({Halving(own.width, next.width), Halving(own.height, next.height),
-                        std::vector<Color32>(own.width), std::vector<Color32>(own.width)});
-      if (level >= range.first) chain.levels.emplace_back(own.width, own.height);
+                        std::vector<Color32>(own.width), std::vector<Color32>(own.width), own.height});
+      if (level >= range.first && !sink) chain.levels.emplace_back(own.width, own.height);
     }
   }
 
@@ -68,18 +73,23 @@ class ChainBuilder {
   }
 
   MipChain Finish() { return std::move(chain); }
+  bool IsOpaque() const { return chain.opaque; }
 
  private:
   struct Stage {
     std::vector<Between> columns, rows;  // of the next level
     std::vector<Color32> row, above;
+    int height;
     int taken = 0;
+    MipBand band;
   };
 
   void Take(int level) {
     Stage& stage = stages[level];
     const int y = stage.taken++;
-    if (level >= chain.firstLevel) {
+    if (level >= chain.firstLevel && sink) {
+      AddToBand(level, stage, y);
+    } else if (level >= chain.firstLevel) {
       Pixels& kept = chain.levels[level - chain.firstLevel];
       std::ranges::copy(stage.row, &kept.At(0, kept.height - 1 - y));
     }
@@ -100,9 +110,23 @@ class ChainBuilder {
     std::swap(stage.row, stage.above);
   }
 
+  // Rows come from the top, so a band fills from its last row on.
+  void AddToBand(int level, Stage& stage, int y) {
+    const int width = std::ssize(stage.row);
+    if (stage.band.rows.colors.empty()) {
+      const int rows =
+          std::min(std::max(1, kBandBytes / (width * static_cast<int>(sizeof(Color32)))), stage.height - y);
+      stage.band = {.level = level, .firstRow = stage.height - y - rows, .rows = Pixels(width, rows)};
+    }
+    const int row = stage.height - 1 - y - stage.band.firstRow;
+    std::ranges::copy(stage.row, &stage.band.rows.At(0, row));
+    if (row == 0) (*sink)(std::exchange(stage.band, {}));
+  }
+
   static bool Same(Color32 a, Color32 b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
   MipChain chain;
+  const MipChain::BandSink* sink;
   std::vector<Stage> stages;
 };
 
@@ -150,20 +174,45 @@ class PngRows {
 
 }  // namespace
 
-MipChain MipChain::Of(const Pixels& picture, MipRange range) {
-  if (picture.colors.empty()) return Of(Pixels(1, 1), range);
-  ChainBuilder builder({picture.width, picture.height}, range);
+namespace {
+
+void ReadInto(ChainBuilder& builder, const Pixels& picture) {
   for (auto row = picture.colors.begin(); row != picture.colors.end(); row += picture.width) {
     std::copy_n(row, picture.width, builder.Row());
     builder.TakeRow();
   }
+}
+
+// A picture that cannot be read row by row is read whole, and failing that, or at another size, is clear.
+Pixels WholeOrClear(std::span<const uint8_t> png, PixelSize size) {
+  std::optional<Pixels> whole = DecodePng(png);
+  return whole && PixelSize{whole->width, whole->height} == size ? std::move(*whole) : Pixels(size.width, size.height);
+}
+
+}  // namespace
+
+MipChain MipChain::Of(const Pixels& picture, MipRange range) {
+  if (picture.colors.empty()) return Of(Pixels(1, 1), range);
+  ChainBuilder builder({picture.width, picture.height}, range);
+  ReadInto(builder, picture);
   return builder.Finish();
 }
 
 MipChain MipChain::OfPng(std::span<const uint8_t> png, PixelSize size, MipRange range) {
   if (ChainBuilder builder(size, range); PngRows(png).ReadInto(builder, size)) return builder.Finish();
-  const std::optional<Pixels> whole = DecodePng(png);
-  return whole ? Of(*whole, range) : Of(Pixels(size.width, size.height), range);
+  return Of(WholeOrClear(png, size), range);
+}
+
+bool MipChain::StreamOf(const Pixels& picture, MipRange range, const BandSink& take) {
+  if (picture.colors.empty()) return StreamOf(Pixels(1, 1), range, take);
+  ChainBuilder builder({picture.width, picture.height}, range, &take);
+  ReadInto(builder, picture);
+  return builder.IsOpaque();
+}
+
+bool MipChain::StreamOfPng(std::span<const uint8_t> png, PixelSize size, MipRange range, const BandSink& take) {
+  if (ChainBuilder builder(size, range, &take); PngRows(png).ReadInto(builder, size)) return builder.IsOpaque();
+  return StreamOf(WholeOrClear(png, size), range, take);
 }
 
 size_t MipChain::BytesOf(PixelSize size, MipRange range) {

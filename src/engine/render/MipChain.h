@@ -3,6 +3,8 @@
 // context, so any thread can. Levels finer than a drawing needs can be left out.
 #pragma once
 
+#include <functional>
+
 #include "engine/render/Pixels.h"
 
 namespace engine {
@@ -16,10 +18,24 @@ struct MipRange {
   int last = 0;
 };
 
+// A few rows of one level, bottom row first like the level itself.
+struct MipBand {
+  int level = 0;
+  int firstRow = 0;  // from the bottom
+  Pixels rows;
+};
+
 struct MipChain {
+  // Takes each band as soon as it is complete.
+  using BandSink = std::function<void(MipBand band)>;
+
   static MipChain Of(const Pixels& picture, MipRange range);
   // It goes row by row, so the levels that are left out never take up memory. A damaged file gives a clear picture.
   static MipChain OfPng(std::span<const uint8_t> png, PixelSize size, MipRange range);
+  // The same levels in bands, so that no level is whole in memory at any time; a band may come again with other rows
+  // after a damaged one. Both give whether the picture is opaque.
+  static bool StreamOf(const Pixels& picture, MipRange range, const BandSink& take);
+  static bool StreamOfPng(std::span<const uint8_t> png, PixelSize size, MipRange range, const BandSink& take);
 
   static size_t BytesOf(PixelSize size, MipRange range);
 

@@ -33,9 +33,27 @@ bool PictureTexture::IsOffered(int level) const {
   return chain && chain->firstLevel <= LevelsFrom(level).first;
 }
 
+MipRange PictureTexture::Reserve(int finest) const {
+  held = LevelsFrom(finest);
+  const PixelSize finestSize = {std::max(Width() >> held.first, 1), std::max(Height() >> held.first, 1)};
+  glTexStorage2D(GL_TEXTURE_2D, held.last - held.first + 1, GL_RGBA8, finestSize.width, finestSize.height);
+  return held;
+}
+
+void PictureTexture::Fill(const MipBand& band, MipRange reserved) {
+  glTexSubImage2D(GL_TEXTURE_2D, band.level - reserved.first, 0, band.firstRow, band.rows.width, band.rows.height,
+                  GL_RGBA, GL_UNSIGNED_BYTE, band.rows.colors.data());
+}
+
+// Without a chain decoded ahead, the picture goes to the device band by band as it is decoded.
 Texture::Traits PictureTexture::Upload() const {
   const auto offered = std::exchange(offer, {}).lock();
-  MipChain chain = offered ? std::move(*offered) : Decode(LevelsFrom(0));
+  if (!offered) {
+    const MipRange range = Reserve(0);
+    const bool opaque = Stream(range, [range](const MipBand& band) { Fill(band, range); });
+    return {.opaque = opaque, .mipmapped = range.last > range.first};
+  }
+  MipChain chain = std::move(*offered);
   const int count = static_cast<int>(chain.levels.size());
   held = {chain.firstLevel, chain.firstLevel + count - 1};
   glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, chain.levels[0].width, chain.levels[0].height);

@@ -17,6 +17,13 @@ class PictureTexture : public Texture, public std::enable_shared_from_this<Pictu
   // The levels from `finest` on, as far as it has any.
   MipRange LevelsFrom(int finest) const;
   virtual MipChain Decode(MipRange range) const = 0;
+  // The same levels band by band; gives whether the picture is opaque.
+  virtual bool Stream(MipRange range, const MipChain::BandSink& take) const = 0;
+
+  // For uploading bands as they are decoded: sets aside the levels from `finest` on in the bound texture, which
+  // Fill then fills. Gives those levels.
+  MipRange Reserve(int finest) const;
+  static void Fill(const MipBand& band, MipRange reserved);
 
   // Whether it can be drawn at that level without decoding.
   bool Holds(int level) const { return IsResident() && held.first <= LevelsFrom(level).first; }

@@ -21,6 +21,9 @@ class PngTexture final : public PictureTexture {
                                                                             : Pixels(Width(), Height());
   }
   MipChain Decode(MipRange range) const override { return MipChain::OfPng(source(), {Width(), Height()}, range); }
+  bool Stream(MipRange range, const MipChain::BandSink& take) const override {
+    return MipChain::StreamOfPng(source(), {Width(), Height()}, range, take);
+  }
 
  private:
   PngSource source;
@@ -43,6 +46,11 @@ class PixelTexture final : public PictureTexture {
     if (const auto held = Held()) return MipChain::Of(*held, range);
     const auto png = Encoded();
     return MipChain::OfPng(png ? *png : std::vector<uint8_t>(), {Width(), Height()}, range);
+  }
+  bool Stream(MipRange range, const MipChain::BandSink& take) const override {
+    if (const auto held = Held()) return MipChain::StreamOf(*held, range, take);
+    const auto png = Encoded();
+    return MipChain::StreamOfPng(png ? *png : std::vector<uint8_t>(), {Width(), Height()}, range, take);
   }
 
  private:

@@ -64,11 +64,6 @@ TextureLoad::TextureLoad(const TextureNeeds& needs) {
   done = jobs.empty();
 }
 
-void TextureLoad::Run() {
-  Decode();
-  Offer();
-}
-
 std::shared_ptr<const TextureLoad> TextureLoad::InBackground(const TextureNeeds& needs) {
   const auto load = std::make_shared<TextureLoad>(needs);
   if (!load->done) Assets::Current().RunInBackground([load] { load->Decode(); }, [load] { load->Offer(); });

@@ -36,9 +36,7 @@ class TextureLoad {
  public:
   explicit TextureLoad(const TextureNeeds& needs);
 
-  // Blocks, on a few threads.
-  void Run();
-  // Runs it without blocking; IsDone tells when it has. With nothing lacking that is at once.
+  // Decodes without blocking; IsDone tells when it has. With nothing lacking that is at once.
   static std::shared_ptr<const TextureLoad> InBackground(const TextureNeeds& needs);
   bool IsDone() const { return done; }
 

@@ -3,6 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <future>
+#include <mutex>
+#include <optional>
 
 #include "platform/Memory.h"
 
@@ -14,11 +21,57 @@ constexpr uint64_t kOnScreenSteps = 30;
 // About three atlases: more than a page of the menu brings in, and less than a place's background.
 constexpr size_t kLoadBytes = size_t{20} << 20;
 
+constexpr size_t kDecodingThreads = 4;
+// What the decoding threads may get ahead of the uploads.
+constexpr size_t kQueuedBytes = size_t{4} << 20;
+
 size_t MissingBytes(const TextureNeeds::Need& need) {
   const PictureTexture& texture = *need.texture;
   if (texture.Holds(need.level)) return 0;
   return MipChain::BytesOf({texture.Width(), texture.Height()}, texture.LevelsFrom(need.level));
 }
+
+// The bands of some pictures, on their way from the threads that decode them to the one that uploads them. A
+// picture's bands come in order, and then word that it is complete.
+class BandQueue {
+ public:
+  struct Arrival {
+    size_t picture;
+    std::optional<MipBand> band;  // none when the picture is complete
+    bool opaque = false;
+  };
+
+  // Waits while the queue is full.
+  void Put(size_t picture, MipBand band) {
+    std::unique_lock lock(mutex);
+    taken.wait(lock, [&] { return queuedBytes < kQueuedBytes; });
+    queuedBytes += band.rows.colors.size() * sizeof(Color32);
+    arrivals.push_back({picture, std::move(band)});
+    put.notify_one();
+  }
+
+  void Complete(size_t picture, bool opaque) {
+    const std::scoped_lock lock(mutex);
+    arrivals.push_back({picture, std::nullopt, opaque});
+    put.notify_one();
+  }
+
+  Arrival Take() {
+    std::unique_lock lock(mutex);
+    put.wait(lock, [&] { return !arrivals.empty(); });
+    Arrival next = std::move(arrivals.front());
+    arrivals.pop_front();
+    if (next.band) queuedBytes -= next.band->rows.colors.size() * sizeof(Color32);
+    taken.notify_all();
+    return next;
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable put, taken;
+  std::deque<Arrival> arrivals;
+  size_t queuedBytes = 0;
+};
 
 }  // namespace
 
@@ -58,20 +111,67 @@ void TextureStore::ProvideForTarget(const TextureNeeds& needs) {
   if (MakeRoom(needs, {}, kBudgetBytes - kLoadBytes) > 0) Load(needs);
 }
 
-// A picture is in memory twice until it has been uploaded, so they go a few at a time, the largest first.
+// The pictures are decoded on a few threads, and this one uploads their bands as they come, so that none is in main
+// memory whole beside the device's copy. Those decoded ahead go up as they are.
 void TextureStore::Load(const TextureNeeds& needs) {
+  struct Decoding {
+    const PictureTexture* texture;
+    MipRange range;
+  };
   std::vector<TextureNeeds::Need> missing = needs.All();
   std::erase_if(missing, [](const auto& need) { return MissingBytes(need) == 0; });
+  // The largest first, so that the threads finish together.
   std::ranges::sort(missing, std::greater(), MissingBytes);
-  for (auto next = missing.begin(); next != missing.end();) {
-    TextureNeeds few;
-    for (size_t bytes = 0; next != missing.end() && bytes < kLoadBytes; bytes += MissingBytes(*next++)) {
-      few.Add(next->texture, next->level);
+  std::vector<Decoding> decodings;
+  for (const auto& [texture, level] : missing) {
+    if (texture->IsOffered(level)) {
+      Bind(*texture);
+      continue;
     }
-    TextureLoad load(few);
-    load.Run();
-    for (const auto& need : few.All()) Bind(*need.texture);
+    MipRange range;
+    Admit(*texture, [&] {
+      range = texture->Reserve(level);
+      return Texture::Traits{.mipmapped = range.last > range.first};
+    });
+    texture->lastUsedStep = step;
+    decodings.push_back({texture, range});
   }
+  if (decodings.empty()) return;
+
+  BandQueue queue;
+  std::atomic<size_t> next = 0;
+  std::exception_ptr failure;
+  std::mutex failing;
+  const auto decode = [&] {
+    for (size_t index; (index = next++) < decodings.size();) {
+      const Decoding& decoding = decodings[index];
+      bool opaque = false;
+      try {
+        opaque = decoding.texture->Stream(decoding.range, [&](MipBand band) { queue.Put(index, std::move(band)); });
+      } catch (...) {
+        const std::scoped_lock lock(failing);
+        failure = std::current_exception();
+      }
+      queue.Complete(index, opaque);
+    }
+  };
+  std::vector<std::future<void>> decoders;
+  while (decoders.size() < std::min(kDecodingThreads, decodings.size())) {
+    decoders.push_back(std::async(std::launch::async, decode));
+  }
+  for (size_t complete = 0; complete < decodings.size();) {
+    BandQueue::Arrival arrival = queue.Take();
+    const Decoding& decoding = decodings[arrival.picture];
+    if (arrival.band) {
+      glBindTexture(GL_TEXTURE_2D, decoding.texture->name);
+      PictureTexture::Fill(*arrival.band, decoding.range);
+    } else {
+      decoding.texture->traits.opaque = arrival.opaque;
+      ++complete;
+    }
+  }
+  for (auto& decoder : decoders) decoder.get();
+  if (failure) std::rethrow_exception(failure);
 }
 
 size_t TextureStore::MakeRoom(const TextureNeeds& needs, const TextureNeeds& alsoKept, size_t budget) {
@@ -104,11 +204,16 @@ TextureStore::Binding TextureStore::Bind(const Texture& texture) {
 }
 
 void TextureStore::Admit(const Texture& texture) {
+  Admit(texture, [&] { return texture.Upload(); });
+}
+
+template <class Upload>
+void TextureStore::Admit(const Texture& texture, const Upload& upload) {
   if (texture.store) texture.store->Evict(texture);
   glGenTextures(1, &texture.name);
   glBindTexture(GL_TEXTURE_2D, texture.name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  texture.traits = texture.Upload();
+  texture.traits = upload();
 
   const GLint magnify = texture.filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
   // The nearest level takes half the time of blending two on a software device.

@@ -40,6 +40,9 @@ class TextureStore {
 
  private:
   void Admit(const Texture& texture);
+  // Makes the texture resident, with graphics memory that `upload` fills in the bound texture and describes.
+  template <class Upload>
+  void Admit(const Texture& texture, const Upload& upload);
   // Gives the bytes that are to come in.
   size_t MakeRoom(const TextureNeeds& needs, const TextureNeeds& alsoKept, size_t budget);
   void Load(const TextureNeeds& needs);
