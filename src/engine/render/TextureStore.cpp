@@ -108,7 +108,10 @@ void TextureStore::ProvideForScreen(const TextureNeeds& shown, const TextureNeed
 
 void TextureStore::ProvideForTarget(const TextureNeeds& needs) {
   // What was decoded ahead is in main memory all at once, and needs its room too.
-  if (MakeRoom(needs, {}, kBudgetBytes - kLoadBytes) > 0) Load(needs);
+  if (MakeRoom(needs, {}, kBudgetBytes - kLoadBytes) == 0) return;
+  // Mostly a photo of another scene: what the last one decoded, and the pictures that made room, leave for good.
+  platform::ReturnFreeMemory();
+  Load(needs);
 }
 
 // The pictures are decoded on a few threads, and this one uploads their bands as they come, so that none is in main
