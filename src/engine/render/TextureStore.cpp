@@ -101,7 +101,7 @@ void TextureStore::ProvideForScreen(const TextureNeeds& shown, const TextureNeed
 
   // So much means another scene, which comes behind a cover.
   const bool isNewScene = incoming > kLoadBytes;
-  if (isNewScene) platform::ReturnFreeMemory();
+  if (isNewScene) ReturnFreeMemory();
   Load(shown);
   if (isNewScene) platform::ReturnFreeMemory();
 }
@@ -110,8 +110,25 @@ void TextureStore::ProvideForTarget(const TextureNeeds& needs) {
   // What was decoded ahead is in main memory all at once, and needs its room too.
   if (MakeRoom(needs, {}, kBudgetBytes - kLoadBytes) == 0) return;
   // Mostly a photo of another scene: what the last one decoded, and the pictures that made room, leave for good.
-  platform::ReturnFreeMemory();
+  ReturnFreeMemory();
   Load(needs);
+}
+
+// The device lets go of deleted textures only once it has finished drawing with something else, so it clears a
+// pixel of its own first.
+void TextureStore::ReturnFreeMemory() {
+  GLuint pixel = 0;
+  glGenTextures(1, &pixel);
+  glBindTexture(GL_TEXTURE_2D, pixel);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1);
+  {
+    const Framebuffer framebuffer(pixel);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+  }
+  glDeleteTextures(1, &pixel);
+  platform::ReturnFreeMemory();
 }
 
 // The pictures are decoded on a few threads, and this one uploads their bands as they come, so that none is in main

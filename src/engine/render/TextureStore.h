@@ -46,6 +46,8 @@ class TextureStore {
   // Gives the bytes that are to come in.
   size_t MakeRoom(const TextureNeeds& needs, const TextureNeeds& alsoKept, size_t budget);
   void Load(const TextureNeeds& needs);
+  // Gives back to the system what is free, the evicted textures too.
+  void ReturnFreeMemory();
   // Null when there is none but those that `spares` is true of.
   template <class Predicate>
   const Texture* Stalest(const Predicate& spares) const;
