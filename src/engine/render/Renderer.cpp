@@ -204,11 +204,18 @@ class Renderer::Impl {
 
   void DrawScreen(World& world, const Surface& surface) {
     CollectScreen(world);
+    still.possible = false;  // the drawables now answer for this picture, not for the window's
     DrawCollected(surface);
   }
 
   bool DrawWindow(World& world, PixelSize window, PixelRect viewport, bool always) {
+    if (!always && IsStill(world, window, viewport)) {
+      GetDevice().Textures().KeepUsedSince(keptSince);
+      return false;
+    }
     CollectScreen(world);
+    ++collectedFrames;
+    NoteStill(world, window, viewport);
     RecordCollected(window, viewport);
     if (!always && record == drawnRecord) return false;
     std::swap(record, drawnRecord);
@@ -217,6 +224,8 @@ class Renderer::Impl {
     if (viewport.width > 0 && viewport.height > 0) DrawCollected({nullptr, viewport});
     return true;
   }
+
+  int64_t CollectedFrames() const { return collectedFrames; }
 
   void DrawFloor(PixelSize size) {
     if (!floor) floor = Texture::FromPixels(Pixels(kScreenSize.x, kScreenSize.y, {200, 220, 180, 255}));
@@ -250,7 +259,7 @@ class Renderer::Impl {
     drawables.List(world);
     screenBatch.Clear(kScreenRect);
     for (const auto& entry : drawables.onScreen) entry.component->Draw(screenBatch);
-    const bool isWorldHidden = HidesTheWorld(screenBatch);
+    isWorldHidden = HidesTheWorld(screenBatch);
 
     TextureNeeds shown, hidden;
     shown.AddInFull(screenBatch);
@@ -259,7 +268,10 @@ class Renderer::Impl {
     const bool isAnyMissing =
         std::ranges::any_of(shown.All(), [](const auto& need) { return !need.texture->Holds(need.level); });
     const bool looksBehind = !isWorldHidden || isAnyMissing || steps - lookedBehindAt >= kStepsBetweenLooksBehind;
-    if (looksBehind) lookedBehindAt = steps;
+    if (looksBehind) {
+      lookedBehindAt = steps;
+      keptSince = GetDevice().Textures().Step();
+    }
     cameraBatches.resize(cameras.size());
     for (size_t i = 0; i < cameras.size() && looksBehind; ++i) {
       drawables.Collect(*cameras[i].component, cameraBatches[i]);
@@ -267,6 +279,30 @@ class Renderer::Impl {
     }
     if (isWorldHidden) cameras.clear();
     GetDevice().Textures().ProvideForScreen(shown, hidden);
+    isAnyShownMissing =
+        std::ranges::any_of(shown.All(), [](const auto& need) { return !need.texture->Holds(need.level); });
+  }
+
+  // A frame whose every screen drawable would draw as before, over a world that is hidden or not drawn at all, comes
+  // out as the last one collected for the window, which has been drawn or was found equal to the one drawn.
+  bool IsStill(const World& world, PixelSize window, PixelRect viewport) const {
+    if (!still.possible || window != still.window || viewport != still.viewport) return false;
+    if (world.DrawableRevision() != still.drawables || targetDrawings != still.targetDrawings) return false;
+    const auto shows = [](const Camera* camera) { return !camera->target && !camera->suspended; };
+    if (!still.isWorldHidden && std::ranges::any_of(Camera::Running(), shows)) return false;
+    return std::ranges::all_of(still.onScreen,
+                               [](const auto& drawable) { return drawable && drawable->DrawsAsBefore(); });
+  }
+
+  void NoteStill(const World& world, PixelSize window, PixelRect viewport) {
+    still.possible = cameras.empty() && !isAnyShownMissing;
+    still.isWorldHidden = isWorldHidden;
+    still.window = window;
+    still.viewport = viewport;
+    still.drawables = world.DrawableRevision();
+    still.targetDrawings = targetDrawings;
+    still.onScreen.clear();
+    for (const auto& entry : drawables.onScreen) still.onScreen.emplace_back(entry.component);
   }
 
   void DrawCollected(const Surface& surface) {
@@ -358,6 +394,19 @@ class Renderer::Impl {
   FrameRecord record, drawnRecord;
   uint64_t targetDrawings = 0;
   uint64_t steps = 0, lookedBehindAt = 0;
+  int64_t collectedFrames = 0;
+  uint64_t keptSince = 0;  // the texture store's step when the last collection looked at every picture in use
+  bool isWorldHidden = false, isAnyShownMissing = false;
+
+  // What the last collection for the window leaves to be checked before the next one.
+  struct Still {
+    bool possible = false;
+    bool isWorldHidden = false;
+    PixelSize window;
+    PixelRect viewport;
+    uint64_t drawables = 0, targetDrawings = 0;
+    std::vector<Handle<const Drawable>> onScreen;
+  } still;
 };
 
 Renderer::Renderer() : impl(std::make_unique<Impl>()) {}
@@ -376,6 +425,8 @@ std::shared_ptr<const TextureLoad> Renderer::Preload(World& world, const Camera&
 bool Renderer::DrawScreen(World& world, PixelSize window, PixelRect viewport, bool always) {
   return impl->DrawWindow(world, window, viewport, always);
 }
+
+int64_t Renderer::CollectedFrames() const { return impl->CollectedFrames(); }
 
 Pixels Renderer::Screenshot(World& world, PixelSize size) { return impl->DrawOffscreen(world, size).ReadPixels(); }
 
