@@ -290,8 +290,10 @@ class Renderer::Impl {
     if (world.DrawableRevision() != still.drawables || targetDrawings != still.targetDrawings) return false;
     const auto shows = [](const Camera* camera) { return !camera->target && !camera->suspended; };
     if (!still.isWorldHidden && std::ranges::any_of(Camera::Running(), shows)) return false;
-    return std::ranges::all_of(still.onScreen,
-                               [](const auto& drawable) { return drawable && drawable->DrawsAsBefore(); });
+    return std::ranges::all_of(still.onScreen, [](const auto& entry) {
+      const Drawable* drawable = entry.first;
+      return drawable && drawable->sortOrder == entry.second && drawable->DrawsAsBefore();
+    });
   }
 
   void NoteStill(const World& world, PixelSize window, PixelRect viewport) {
@@ -302,7 +304,7 @@ class Renderer::Impl {
     still.drawables = world.DrawableRevision();
     still.targetDrawings = targetDrawings;
     still.onScreen.clear();
-    for (const auto& entry : drawables.onScreen) still.onScreen.emplace_back(entry.component);
+    for (const auto& entry : drawables.onScreen) still.onScreen.emplace_back(entry.component, entry.order);
   }
 
   void DrawCollected(const Surface& surface) {
@@ -405,7 +407,7 @@ class Renderer::Impl {
     PixelSize window;
     PixelRect viewport;
     uint64_t drawables = 0, targetDrawings = 0;
-    std::vector<Handle<const Drawable>> onScreen;
+    std::vector<std::pair<Handle<const Drawable>, int>> onScreen;  // with the order each was drawn in
   } still;
 };
 

@@ -71,6 +71,7 @@ TEST_F(StillScreenTest, EachKindOfChangeOnTheStillPageIsDrawnAndThenItRestsAgain
   target.target = std::make_shared<RenderTarget>(64, 64);
   target.suspended = true;
   photo.SetTexture(target.target);
+  Canvas* notice = nullptr;
   struct Change {
     std::string_view what;
     std::function<void()> make;
@@ -103,9 +104,11 @@ TEST_F(StillScreenTest, EachKindOfChangeOnTheStillPageIsDrawnAndThenItRestsAgain
       {"a switch", [&] { icon.GetNode().SetActive(false); }, 1},
       {"another page",
        [&] {
-         AddImage(Canvas::Create(Top(), "Notice", 5, &camera).GetNode(), "Dot", place::Center({9, 9}));
+         notice = &Canvas::Create(Top(), "Notice", 5, &camera);
+         AddImage(notice->GetNode(), "Dot", place::Center({9, 9}));
        },
        1},
+      {"the order of the pages", [&] { notice->sortOrder = -1; }, 1},
   };
   OpenPage();
   for (const Change& change : changes) {
