@@ -11,17 +11,20 @@ using support::IsRgb;
 
 std::shared_ptr<Texture> Plain(Color32 color) { return Texture::FromPixels(Pixels(8, 8, color)); }
 
-// Moves a little in every step, as a bird does.
+// Moves a little in every step, as a bird or a balloon does.
 struct Flier : Component {
   void OnUpdate() override { GetNode().SetLocalPosition(GetNode().LocalPosition() + Vec3(0.01f, 0, 0)); }
 };
 
-// A page of the screen over a world that never stops moving, as the shop lies over the café.
+// A page of the screen over a world and another page that never stop moving, as the shop lies over the café.
 class StillScreenTest : public support::WidgetTest {
  protected:
   StillScreenTest() {
     bird.Add<SpriteView>().sprite = Sprite::Of(Plain({200, 0, 0, 255}));
     bird.Add<Flier>();
+    // The café's own buttons, under the page, and one of them moving.
+    Node& below = Canvas::Create(Top(), "Below", -1, &camera).GetNode();
+    AddImage(below, "Balloon", place::Center({50, 50})).GetNode().Add<Flier>();
     group.GetNode().SetActive(false);
   }
 
