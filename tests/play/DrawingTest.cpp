@@ -6,7 +6,7 @@ namespace {
 using DrawingTest = fixture::CafeTest;
 
 // A frame that is left undrawn must look exactly as the one that the window shows already.
-TEST_F(DrawingTest, TheCafeIsDrawnWheneverItsPictureChangesAndTheShopAtRestIsNot) {
+TEST_F(DrawingTest, TheCafeIsDrawnWheneverItsPictureChangesAndTheShopAtRestIsNotEvenCollected) {
   constexpr int kSteps = 90;
   fixture::SavedGame().MakeRich().SeatBand().Write();
   EnterCafe();
@@ -33,6 +33,23 @@ TEST_F(DrawingTest, TheCafeIsDrawnWheneverItsPictureChangesAndTheShopAtRestIsNot
   OpenFromMenu("/CanvasMenu/PanelWindow/ImageWindow/PanelButtons/ButtonShop");
   ASSERT_TRUE(Sees("1/11"));
   Wait(2);
+  countDrawn();
+  EXPECT_EQ(countDrawn(), 0);
+  // Nor is it collected, when no screenshot comes between.
+  const int64_t collected = runner->GetRenderer().CollectedFrames();
+  for (int step = 0; step < kSteps; ++step) {
+    Step();
+    EXPECT_FALSE(runner->DrawIfDue(Time::Unscaled()));
+  }
+  EXPECT_EQ(runner->GetRenderer().CollectedFrames(),
+            collected + 1);  // after a screenshot, the window is looked at once
+
+  // A swipe to the next page moves the list under the finger and after it.
+  Press({900, 1000});
+  for (float x = 900; x > 300; x -= 60) Move({x, 1000});
+  Release({300, 1000});
+  EXPECT_GT(countDrawn(), 5);
+  ASSERT_TRUE(Sees("2/11"));
   countDrawn();
   EXPECT_EQ(countDrawn(), 0);
 }

@@ -17,6 +17,9 @@ class Drawable : public Component {
   // not depend on it.
   virtual void Draw(Batch& batch) = 0;
   Drawable* AsDrawable() final { return this; }
+  // Whether Draw would add just what it added the last time. One that cannot tell says no, and is collected for every
+  // frame that may be drawn. While all on the screen say yes over a hidden world, the frame is not collected at all.
+  virtual bool DrawsAsBefore() const { return false; }
 
   Space space = Space::World;
   int sortOrder = 0;

@@ -15,11 +15,23 @@ int Material::FindProperty(std::string_view name) const {
 }
 
 void Material::Set(std::string_view name, Value value) {
-  if (const auto found = values.find(name); found != values.end()) {
+  if (const auto found = values.find(name); found == values.end()) {
+    values.emplace(name, std::move(value));
+  } else if (found->second != value) {
     found->second = std::move(value);
   } else {
-    values.emplace(name, std::move(value));
+    return;
   }
+  ++revision;
+}
+
+void Material::EnableKeyword(std::string_view keyword) {
+  if (keywords.emplace(keyword).second) ++revision;
+}
+
+void Material::ClearKeywords() {
+  if (!keywords.empty()) ++revision;
+  keywords.clear();
 }
 
 namespace shaders {

@@ -51,14 +51,18 @@ class Material {
   const Values& GetValues() const { return values; }
 
   // A keyword is a macro defined ahead of the shader's source.
-  void EnableKeyword(std::string_view keyword) { keywords.emplace(keyword); }
-  void ClearKeywords() { keywords.clear(); }
+  void EnableKeyword(std::string_view keyword);
+  void ClearKeywords();
   const Keywords& GetKeywords() const { return keywords; }
+
+  // Rises whenever a value or keyword changes.
+  uint64_t Revision() const { return revision; }
 
  private:
   const Shader* shader;
   Values values;
   Keywords keywords;
+  uint64_t revision = 0;
 };
 
 }  // namespace engine

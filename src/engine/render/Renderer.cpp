@@ -90,10 +90,10 @@ TextureNeeds NeedsOfTarget(const Camera& camera, const Batch& batch) {
   return needs;
 }
 
-// Whether an opaque picture fills the screen. A plain colour does not count: what is behind a cover is about to show,
-// and had better be loaded meanwhile.
-bool HidesTheWorld(const Batch& screen) {
-  return std::ranges::any_of(screen.Runs(), [&](const Batch::Run& run) {
+// The last run that begins with an opaque picture filling the screen, which hides the world and every run before it.
+// A plain colour does not count: what is behind a cover is about to show, and had better be loaded meanwhile.
+std::optional<size_t> LastCover(const Batch& screen) {
+  const auto covers = [&](const Batch::Run& run) {
     if (!run.solid || run.material || run.clip || !run.texture || !TextureStore::IsOpaque(*run.texture)) return false;
     if (run.count < kVerticesPerQuad) return false;
     const auto quad = screen.Vertices().subspan(run.first, kVerticesPerQuad);
@@ -101,7 +101,12 @@ bool HidesTheWorld(const Batch& screen) {
     const bool isUpright = topLeft.y == topRight.y && topRight.x == bottomRight.x;
     return isUpright && topLeft.x <= 0 && topLeft.y >= kScreenSize.y && bottomRight.x >= kScreenSize.x &&
            bottomRight.y <= 0;
-  });
+  };
+  const auto runs = screen.Runs();
+  for (size_t i = runs.size(); i-- > 0;) {
+    if (covers(runs[i])) return i;
+  }
+  return std::nullopt;
 }
 
 // Everything that a drawing into the window depends on, byte for byte, so that a frame that would come out as the
@@ -153,14 +158,17 @@ class FrameRecord {
     }
   }
 
-  void PutBatch(const Batch& batch, uint64_t targetDrawings) {
-    PutBytes(batch.Vertices().data(), batch.Vertices().size_bytes());
-    for (const Batch::Run& run : batch.Runs()) {
+  // From `firstRun` on, for what comes before it is covered.
+  void PutBatch(const Batch& batch, uint64_t targetDrawings, size_t firstRun = 0) {
+    const auto runs = batch.Runs().subspan(std::min(firstRun, batch.Runs().size()));
+    const size_t base = runs.empty() ? 0 : runs.front().first;
+    PutBytes(batch.Vertices().data() + base, batch.Vertices().size_bytes() - base * sizeof(Vertex));
+    for (const Batch::Run& run : runs) {
       PutTexture(run.texture, targetDrawings);
       PutMaterial(run.material, targetDrawings);
       Put(run.clip);
       Put(run.solid);
-      Put(run.first);
+      Put(run.first - base);
       Put(run.count);
     }
   }
@@ -204,11 +212,18 @@ class Renderer::Impl {
 
   void DrawScreen(World& world, const Surface& surface) {
     CollectScreen(world);
+    still.possible = false;  // the drawables now answer for this picture, not for the window's
     DrawCollected(surface);
   }
 
   bool DrawWindow(World& world, PixelSize window, PixelRect viewport, bool always) {
+    if (!always && IsStill(world, window, viewport)) {
+      GetDevice().Textures().KeepUsedSince(keptSince);
+      return false;
+    }
     CollectScreen(world);
+    ++collectedFrames;
+    NoteStill(world, window, viewport);
     RecordCollected(window, viewport);
     if (!always && record == drawnRecord) return false;
     std::swap(record, drawnRecord);
@@ -217,6 +232,8 @@ class Renderer::Impl {
     if (viewport.width > 0 && viewport.height > 0) DrawCollected({nullptr, viewport});
     return true;
   }
+
+  int64_t CollectedFrames() const { return collectedFrames; }
 
   void DrawFloor(PixelSize size) {
     if (!floor) floor = Texture::FromPixels(Pixels(kScreenSize.x, kScreenSize.y, {200, 220, 180, 255}));
@@ -249,8 +266,19 @@ class Renderer::Impl {
     std::erase_if(cameras, [](const auto& entry) { return entry.component->target || entry.component->suspended; });
     drawables.List(world);
     screenBatch.Clear(kScreenRect);
-    for (const auto& entry : drawables.onScreen) entry.component->Draw(screenBatch);
-    const bool isWorldHidden = HidesTheWorld(screenBatch);
+    drawableStarts.clear();
+    for (const auto& entry : drawables.onScreen) {
+      drawableStarts.push_back(screenBatch.Vertices().size());
+      entry.component->Draw(screenBatch);
+    }
+    cover = LastCover(screenBatch);
+    isWorldHidden = cover.has_value();
+    // The drawable that drew the cover, before which every drawable is hidden.
+    firstShown = 0;
+    if (cover) {
+      const size_t coverStart = screenBatch.Runs()[*cover].first;
+      firstShown = std::ranges::upper_bound(drawableStarts, coverStart) - drawableStarts.begin() - 1;
+    }
 
     TextureNeeds shown, hidden;
     shown.AddInFull(screenBatch);
@@ -259,7 +287,10 @@ class Renderer::Impl {
     const bool isAnyMissing =
         std::ranges::any_of(shown.All(), [](const auto& need) { return !need.texture->Holds(need.level); });
     const bool looksBehind = !isWorldHidden || isAnyMissing || steps - lookedBehindAt >= kStepsBetweenLooksBehind;
-    if (looksBehind) lookedBehindAt = steps;
+    if (looksBehind) {
+      lookedBehindAt = steps;
+      keptSince = GetDevice().Textures().Step();
+    }
     cameraBatches.resize(cameras.size());
     for (size_t i = 0; i < cameras.size() && looksBehind; ++i) {
       drawables.Collect(*cameras[i].component, cameraBatches[i]);
@@ -267,6 +298,35 @@ class Renderer::Impl {
     }
     if (isWorldHidden) cameras.clear();
     GetDevice().Textures().ProvideForScreen(shown, hidden);
+    isAnyShownMissing =
+        std::ranges::any_of(shown.All(), [](const auto& need) { return !need.texture->Holds(need.level); });
+  }
+
+  // A frame whose every screen drawable would draw as before, over a world that is hidden or not drawn at all, comes
+  // out as the last one collected for the window, which has been drawn or was found equal to the one drawn.
+  bool IsStill(const World& world, PixelSize window, PixelRect viewport) const {
+    if (!still.possible || window != still.window || viewport != still.viewport) return false;
+    if (world.DrawableRevision() != still.drawables || targetDrawings != still.targetDrawings) return false;
+    const auto shows = [](const Camera* camera) { return !camera->target && !camera->suspended; };
+    if (!still.isWorldHidden && std::ranges::any_of(Camera::Running(), shows)) return false;
+    for (size_t i = 0; i < still.onScreen.size(); ++i) {
+      const Drawable* drawable = still.onScreen[i].first;
+      if (!drawable || drawable->sortOrder != still.onScreen[i].second) return false;
+      if (i >= still.firstShown && !drawable->DrawsAsBefore()) return false;
+    }
+    return true;
+  }
+
+  void NoteStill(const World& world, PixelSize window, PixelRect viewport) {
+    still.possible = cameras.empty() && !isAnyShownMissing;
+    still.isWorldHidden = isWorldHidden;
+    still.firstShown = firstShown;
+    still.window = window;
+    still.viewport = viewport;
+    still.drawables = world.DrawableRevision();
+    still.targetDrawings = targetDrawings;
+    still.onScreen.clear();
+    for (const auto& entry : drawables.onScreen) still.onScreen.emplace_back(entry.component, entry.order);
   }
 
   void DrawCollected(const Surface& surface) {
@@ -290,7 +350,7 @@ class Renderer::Impl {
       for (const Material* effect : effects) record.PutMaterial(effect, targetDrawings);
       record.PutBatch(cameraBatches[i], targetDrawings);
     }
-    record.PutBatch(screenBatch, targetDrawings);
+    record.PutBatch(screenBatch, targetDrawings, cover.value_or(0));
   }
 
   void DrawCamera(const Camera& camera, const Batch& batch, const Surface& surface) {
@@ -358,6 +418,23 @@ class Renderer::Impl {
   FrameRecord record, drawnRecord;
   uint64_t targetDrawings = 0;
   uint64_t steps = 0, lookedBehindAt = 0;
+  int64_t collectedFrames = 0;
+  uint64_t keptSince = 0;  // the texture store's step when the last collection looked at every picture in use
+  bool isWorldHidden = false, isAnyShownMissing = false;
+  std::vector<size_t> drawableStarts;  // the first vertex of each screen drawable in the screen's batch
+  std::optional<size_t> cover;         // the last run that covers the whole screen
+  size_t firstShown = 0;               // the first screen drawable that is not covered
+
+  // What the last collection for the window leaves to be checked before the next one.
+  struct Still {
+    bool possible = false;
+    bool isWorldHidden = false;
+    size_t firstShown = 0;  // the drawables before it are covered, and only their order counts
+    PixelSize window;
+    PixelRect viewport;
+    uint64_t drawables = 0, targetDrawings = 0;
+    std::vector<std::pair<Handle<const Drawable>, int>> onScreen;  // with the order each was drawn in
+  } still;
 };
 
 Renderer::Renderer() : impl(std::make_unique<Impl>()) {}
@@ -376,6 +453,8 @@ std::shared_ptr<const TextureLoad> Renderer::Preload(World& world, const Camera&
 bool Renderer::DrawScreen(World& world, PixelSize window, PixelRect viewport, bool always) {
   return impl->DrawWindow(world, window, viewport, always);
 }
+
+int64_t Renderer::CollectedFrames() const { return impl->CollectedFrames(); }
 
 Pixels Renderer::Screenshot(World& world, PixelSize size) { return impl->DrawOffscreen(world, size).ReadPixels(); }
 

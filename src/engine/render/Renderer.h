@@ -31,6 +31,8 @@ class Renderer {
   // the rest of the window is filled with the bar colour. Unless `always`, a picture that would come out as the last
   // one drawn there is not drawn again. Returns whether it drew.
   bool DrawScreen(World& world, PixelSize window, PixelRect viewport, bool always = false);
+  // How many frames DrawScreen has collected, drawn or not. One that it can tell to be unchanged is not collected.
+  int64_t CollectedFrames() const;
 
   // Draws the screen off-screen at the given size and reads it back.
   Pixels Screenshot(World& world, PixelSize size = {1080, 1920});

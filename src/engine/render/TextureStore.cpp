@@ -265,6 +265,12 @@ void TextureStore::Age() {
   }
 }
 
+void TextureStore::KeepUsedSince(uint64_t since) {
+  for (const Texture* texture : resident) {
+    if (texture->lastUsedStep >= since) texture->lastUsedStep = step;
+  }
+}
+
 size_t TextureStore::BytesOf(const Texture& texture) {
   const auto* picture = dynamic_cast<const PictureTexture*>(&texture);
   return picture ? picture->ResidentBytes() : 0;

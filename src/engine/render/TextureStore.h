@@ -37,6 +37,10 @@ class TextureStore {
   void Evict(const Texture& texture);
   // Counts one game step and evicts what is due.
   void Age();
+  uint64_t Step() const { return step; }
+  // Counts whatever was in use at or after `since` as in use now, for a picture that stays as it was and is therefore
+  // not collected again.
+  void KeepUsedSince(uint64_t since);
 
  private:
   void Admit(const Texture& texture);

@@ -26,6 +26,10 @@ void Component::RequestLayout() {
   if (!std::exchange(layoutRequested, true)) World::Current().layoutQueue.emplace_back(this);
 }
 
+void Component::NoteChange() {
+  if (node) node->NoteChange();
+}
+
 void Component::Refresh() {
   World& world = World::Current();
   if (!created) {
@@ -40,7 +44,8 @@ void Component::Refresh() {
   const bool shouldRun = enabled && node->IsActiveInTree() && !retired && (running || !doomed);
   if (shouldRun == running) return;
   running = shouldRun;
-  ++world.revision;
+  node->NoteChange();
+  if (AsDrawable()) ++world.drawableRevision;
   if (running) {
     if (started) {
       world.List(*this);

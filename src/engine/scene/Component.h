@@ -94,6 +94,10 @@ class Component : public Tracked {
 
   virtual void OnLayout() {}
 
+ protected:
+  // For what the component draws: its content changed. Does nothing before it is on a node.
+  void NoteChange();
+
  private:
   friend class BuildScope;
   friend class Node;

@@ -17,7 +17,12 @@ Node::Node(std::string name, Node* parent) : name(std::move(name)), parent(paren
 Node::~Node() = default;
 
 void Node::SetLayer(int value) {
-  if (std::exchange(layer, value) != value) ++World::Current().revision;
+  if (std::exchange(layer, value) != value) NoteChange();
+}
+
+void Node::NoteChange() {
+  ++World::Current().revision;
+  for (Node* node = this; node; node = node->parent) node->changes += node->countsChanges;
 }
 
 Node& Node::AddChild(std::string childName) {
@@ -146,7 +151,7 @@ void Node::Attach(std::unique_ptr<Component> component, bool updates, bool updat
 
 // Also to components that await their creation, so that a layout which has never shown can be measured.
 void Node::Notify(void (Component::*hook)()) {
-  ++World::Current().revision;
+  NoteChange();
   for (const auto& component : components) {
     if (!component->retired) (*component.*hook)();
   }

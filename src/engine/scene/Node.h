@@ -52,6 +52,13 @@ class Node final : public Tracked {
   bool IsActiveInTree() const { return activeInTree; }
   void SetActive(bool value);
 
+  // What is drawn from here may have changed: the tree, a switch, a transform, a rectangle or a graphic's content.
+  // Every node above that counts changes, and this one, counts one more.
+  void NoteChange();
+  // From now on, changes at and below this node are counted; a canvas counts those of its branch.
+  void CountChanges() { countsChanges = true; }
+  uint64_t Changes() const { return changes; }
+
   // Removes the node and all below it at the end of the frame.
   void Destroy();
   bool IsDestroyed() const { return doomed; }
@@ -216,7 +223,9 @@ class Node final : public Tracked {
   mutable Mat4 matrix{1};
   mutable bool matrixIsStale = true;
 
+  uint64_t changes = 0;
   int layer = 0;
+  bool countsChanges = false;
   bool active = true;
   bool activeInTree = true;
   bool persistent = false;

@@ -14,7 +14,7 @@ template <class T>
 Node& Node::Move(T& field, const T& value) {
   if (field != value) {
     field = value;
-    ++World::Current().revision;
+    NoteChange();
     InvalidateMatrix();
   }
   return *this;

@@ -62,6 +62,12 @@ class World {
   }
   // Rises whenever a node is added, removed, switched, moved or resized, or a component begins or stops running.
   uint64_t Revision() const { return revision; }
+  // Rises whenever a drawable begins or stops running.
+  uint64_t DrawableRevision() const { return drawableRevision; }
+  // For what moves by the clock alone, such as a fade: until then, in unscaled time, the picture may change without a
+  // change in the tree.
+  void NoteMotionUntil(double unscaledTime) { motionEnds = std::max(motionEnds, unscaledTime); }
+  double MotionEnds() const { return motionEnds; }
 
   // --- Scenes
 
@@ -127,6 +133,8 @@ class World {
 
   std::unique_ptr<Node> top;
   uint64_t revision = 0;
+  uint64_t drawableRevision = 0;
+  double motionEnds = 0;
   int buildDepth = 0;
   bool settlingLayout = false;
 

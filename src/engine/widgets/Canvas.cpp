@@ -3,7 +3,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/CanvasWalk.h"
 #include "engine/widgets/EventSystem.h"
 
@@ -70,20 +73,44 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::OnEnable() {
+  GetNode().CountChanges();
   EventSystem::Ensure();
   FitToScreen();
 }
 
+uint64_t Canvas::CountedChanges() const {
+  uint64_t changes = 0;
+  for (const Node* node = &GetNode(); node; node = node->Parent()) changes += node->Changes();
+  return changes;
+}
+
 void Canvas::Draw(Batch& batch) {
+  drawn.changes = CountedChanges();
+  drawn.glyphs = GlyphTextureGeneration();
+  drawn.unscaledTime = Time::Unscaled();
+  drawn.groups.clear();
+  drawn.materials.clear();
   const auto hidden = [this](const Surroundings& around) { return around.canvas != this || around.tint.a <= 0; };
-  WalkGraphics(GetNode(), Surroundings::Below(GetNode().Parent()), hidden,
-               [&batch](Graphic& graphic, const Surroundings& around) {
+  WalkGraphics(GetNode(), Surroundings::Below(GetNode().Parent(), &drawn.groups), hidden,
+               [&](Graphic& graphic, const Surroundings& around) {
                  const Node& holder = graphic.GetNode();
                  const Color tint = around.tint * graphic.Tint();
                  if (tint.a <= 0 || (around.clip && graphic.IsOutside(*around.clip, around.worldToScreen))) return;
+                 const Material* material = graphic.GetMaterial().get();
+                 if (material && (drawn.materials.empty() || drawn.materials.back().first != material)) {
+                   drawn.materials.emplace_back(material, material->Revision());
+                 }
                  batch.Add(graphic.Mesh(), {graphic.MeshTexture(), around.worldToScreen * holder.WorldMatrix(), tint,
-                                            around.clip, graphic.material.get()});
+                                            around.clip, material});
                });
+}
+
+bool Canvas::DrawsAsBefore() const {
+  if (CountedChanges() != drawn.changes || GlyphTextureGeneration() != drawn.glyphs) return false;
+  if (drawn.unscaledTime < World::Current().MotionEnds()) return false;
+  const auto holds = [](const auto& seen) { return seen.first && seen.first->alpha == seen.second; };
+  const auto unchanged = [](const auto& used) { return used.first->Revision() == used.second; };
+  return std::ranges::all_of(drawn.groups, holds) && std::ranges::all_of(drawn.materials, unchanged);
 }
 
 }  // namespace engine

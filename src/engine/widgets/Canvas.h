@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/Drawable.h"
 #include "engine/scene/Node.h"
@@ -11,6 +12,8 @@
 namespace engine {
 
 class Camera;
+class GroupAlpha;
+class Material;
 
 // Decides how many screen pixels one layout unit takes. A canvas without one uses 1.
 class CanvasScaler : public Component {
@@ -48,13 +51,28 @@ class Canvas : public Drawable {
   void FitToScreen();
 
   void Draw(Batch& batch) override;
+  // True unless something in its branch, or in an outer canvas's, changed since Draw: a node, a graphic, a group's
+  // alpha, a material's value, the glyphs' texture; or a fade was under way then.
+  bool DrawsAsBefore() const override;
   Phase UpdatePhase() const override { return Phase::Last; }
   void OnEnable() override;
   void OnLateUpdate() override { FitToScreen(); }
 
  private:
+  // Of the branches of this canvas and the canvases around it.
+  uint64_t CountedChanges() const;
+
   Handle<Component> camera;
   float scaleFactor = 1;
+
+  // What the last Draw depended on besides the counted changes.
+  struct Drawn {
+    uint64_t changes = 0;
+    int glyphs = 0;
+    double unscaledTime = 0;
+    std::vector<std::pair<Handle<const GroupAlpha>, float>> groups;
+    std::vector<std::pair<const Material*, uint64_t>> materials;  // kept by the graphics, whose change is counted
+  } drawn;
 };
 
 // Fades, locks or lets taps through everything at and below its node. Nested groups multiply.

@@ -23,7 +23,9 @@ void Surroundings::Enter(const Node& node) {
     canvas = own->IsRunning() ? own : nullptr;
     worldToScreen = own->WorldToScreen();
   }
-  if (const auto* group = node.Get<GroupAlpha>(); group && group->IsEnabled()) {
+  const auto* group = node.Get<GroupAlpha>();
+  if (group && seenGroups) seenGroups->emplace_back(group, group->alpha);
+  if (group && group->IsEnabled()) {
     tint.a *= Clamp01(group->alpha);
     takesTaps = takesTaps && group->takesTaps && (group->takesTapsWhenClear || group->alpha > 0);
   }
@@ -34,9 +36,9 @@ Rect Surroundings::VisibleBounds(const Node& node) const {
   return UprightBounds(node, worldToScreen).Intersection(clip.value_or(Rect::Between(Vec2(0), Screen::kSize)));
 }
 
-Surroundings Surroundings::Below(const Node* node) {
-  if (!node) return {};
-  Surroundings around = Below(node->Parent());
+Surroundings Surroundings::Below(const Node* node, SeenGroups* seenGroups) {
+  if (!node) return {.seenGroups = seenGroups};
+  Surroundings around = Below(node->Parent(), seenGroups);
   around.Enter(*node);
   return around;
 }

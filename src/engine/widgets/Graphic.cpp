@@ -1,6 +1,7 @@
 #include "engine/widgets/Graphic.h"
 
 #include "engine/Time.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Layout.h"
 
 namespace engine {
@@ -20,6 +21,14 @@ void Graphic::FadeTint(Color target, float seconds) {
   tintTo = target;
   tintStart = Time::Unscaled();
   tintSeconds = seconds;
+  if (seconds > 0) World::Current().NoteMotionUntil(tintStart + seconds);
+  if (seconds > 0 || tintFrom != target) NoteChange();
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> value) {
+  if (value == material) return;
+  material = std::move(value);
+  NoteChange();
 }
 
 const std::vector<Vertex>& Graphic::Mesh() {

@@ -36,7 +36,10 @@ class Graphic : public Component {
   // Six vertices a quad, in the node's space.
   const std::vector<Vertex>& Mesh();
   virtual const Texture* MeshTexture() const = 0;
-  void InvalidateMesh() { meshIsStale = true; }
+  void InvalidateMesh() {
+    meshIsStale = true;
+    NoteChange();
+  }
   int MeshBuildCount() const { return meshBuilds; }
   // True when it is far enough from `clip` (screen pixels) that it need not be built or drawn.
   bool IsOutside(const Rect& clip, const Mat4& worldToScreen) const;
@@ -44,7 +47,10 @@ class Graphic : public Component {
   bool takesTaps = true;       // off for labels
   float tapMargin = 0;         // widens the area that takes taps, in layout units
   bool tintsChildren = false;  // the tint also colours the graphics below
-  std::shared_ptr<Material> material;
+
+  // Null draws as usual.
+  const std::shared_ptr<Material>& GetMaterial() const { return material; }
+  void SetMaterial(std::shared_ptr<Material> value);
 
  protected:
   // Appends to the empty `vertices`.
@@ -55,6 +61,7 @@ class Graphic : public Component {
   void InvalidateContent();
 
  private:
+  std::shared_ptr<Material> material;
   Color color;
   Color tintFrom, tintTo;
   double tintStart = 0;

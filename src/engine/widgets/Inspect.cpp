@@ -42,7 +42,7 @@ std::vector<Shown> ShownGraphics() {
 // Only a plain rectangle is known to have no see-through parts.
 bool IsPlainCover(const Shown& shown) {
   const auto* image = dynamic_cast<const Image*>(shown.graphic);
-  return image && !image->GetSprite() && !image->material && image->Fill() >= 1 && shown.alpha >= kOpaque;
+  return image && !image->GetSprite() && !image->GetMaterial() && image->Fill() >= 1 && shown.alpha >= kOpaque;
 }
 
 Node* PressedBy(Node* hit) {

@@ -39,7 +39,7 @@ Vec4 Channels(Color color) { return {color.r, color.g, color.b, color.a}; }
 }  // namespace
 
 FadeSetting::FadeSetting(Color color) : Image(color), wipe(std::make_shared<Material>(kWipe)) {
-  material = wipe;
+  SetMaterial(wipe);
   SetRange(1 - FadeRange);
 }
 
@@ -51,7 +51,7 @@ void FadeSetting::SetFadeRange(float range) {
 void FadeSetting::UpdateFade(float range) {
   SetRange(1 - range);
   SetEnabled(range > 0);
-  material = range < 1 ? wipe : nullptr;  // a full cover is a plain rectangle
+  SetMaterial(range < 1 ? wipe : nullptr);  // a full cover is a plain rectangle
 }
 
 void FadeSetting::SetFadeColor(Color color) {

@@ -15,14 +15,14 @@ template <class T>
 void BindToButton(const ButtonColorSync& sync, T*& own) {
   if (!own || sync.AutoReload) own = sync.GetNode().Get<T>();
   const T* source = sync.targetButton ? sync.targetButton->GetNode().Get<T>() : nullptr;
-  if (own && source) own->material = source->material;
+  if (own && source) own->SetMaterial(source->GetMaterial());
 }
 
 template <class T>
 void BindToParent(const Node& node, Handle<T>& target, T*& own) {
   if (!target && node.Parent()) target = node.Parent()->Get<T>();
   own = node.Get<T>();
-  if (own && target) own->material = target->material;
+  if (own && target) own->SetMaterial(target->GetMaterial());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void UIImageAlphaMask::OnLateUpdate() {
 void UIImageAlphaMask::SetMaterial(const std::vector<Handle<Image>>& imageList,
                                    const std::shared_ptr<engine::Material>& material) {
   for (Image* image : imageList) {
-    if (image) image->material = material;
+    if (image) image->SetMaterial(material);
   }
 }
 
