@@ -37,7 +37,7 @@ void main() {
   gl_Position = vec4(view.xy * uViewToClip.xy + uViewToClip.zw, 0.0, 1.0);
 })";
 
-// The bias prefers the sharper of two mip levels. Depth is kept as whole units over four in red and the rest in green.
+// Depth is kept as whole units over four in red and the rest in green.
 constexpr std::string_view kFragmentHead = R"(
 in vec4 vColor;
 in vec2 vUv;
@@ -48,7 +48,7 @@ uniform sampler2D uDepth;
 out vec4 oColor;
 vec4 MainTexel() {
 #if defined(SAMPLE_COLOR)
-  return texture(uMain, vUv, -0.4);
+  return texture(uMain, vUv, MIP_BIAS);
 #elif defined(SAMPLE_DISTANCE)
   vec2 texel = vUv * vec2(textureSize(uMain, 0));
   float texelsInside = (texture(uMain, vUv).r * 255.0 - 128.0) * (SPREAD / 128.0);
@@ -115,7 +115,7 @@ struct Device::Program {
   ~Program() { glDeleteProgram(name); }
 
   void Link() {
-    std::string defines = fmt::format("#define SPREAD {}.0\n", kDistanceFieldSpread);
+    std::string defines = fmt::format("#define SPREAD {}.0\n#define MIP_BIAS {:.2f}\n", kDistanceFieldSpread, kMipBias);
     for (const std::string& keyword : keywords) defines += fmt::format("#define {}\n", keyword);
     if (sampling == Sampling::Color) defines += "#define SAMPLE_COLOR\n";
     if (sampling == Sampling::DistanceField) defines += "#define SAMPLE_DISTANCE\n";

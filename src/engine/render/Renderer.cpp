@@ -70,9 +70,10 @@ struct Drawables {
     std::sort(onScreen.begin(), onScreen.end());
   }
 
-  void Collect(const Camera& camera, Batch& batch) const {
+  // `pixels` is the size of the surface that the camera's view will fill.
+  void Collect(const Camera& camera, Vec2 pixels, Batch& batch) const {
     const Mat4 toView = camera.WorldToCamera();
-    batch.Clear(SeenArea(camera));
+    batch.Clear(SeenArea(camera), pixels / camera.ViewSize());
     for (const auto& entry : inWorld) {
       const Node& node = entry.component->GetNode();
       if (!(camera.cullingMask & MaskOf(node.Layer()))) continue;
@@ -194,7 +195,7 @@ class Renderer::Impl {
       Camera& camera = *entry.component;
       if (!camera.IsRunning() || !camera.target || camera.suspended) continue;
       if (!std::exchange(listed, true)) drawables.List(world);
-      drawables.Collect(camera, targetBatch);
+      drawables.Collect(camera, camera.ViewPixels(), targetBatch);
       GetDevice().Textures().ProvideForTarget(NeedsOfTarget(camera, targetBatch));
       DrawCamera(camera, targetBatch, Surface::Of(*camera.target));
       ++targetDrawings;
@@ -203,12 +204,12 @@ class Renderer::Impl {
   }
 
   void DrawScreen(World& world, const Surface& surface) {
-    CollectScreen(world);
+    CollectScreen(world, {surface.viewport.width, surface.viewport.height});
     DrawCollected(surface);
   }
 
   bool DrawWindow(World& world, PixelSize window, PixelRect viewport, bool always) {
-    CollectScreen(world);
+    CollectScreen(world, {viewport.width, viewport.height});
     RecordCollected(window, viewport);
     if (!always && record == drawnRecord) return false;
     std::swap(record, drawnRecord);
@@ -244,11 +245,13 @@ class Renderer::Impl {
   }
 
   // Leaves the cameras that show, their batches and the screen's own, with all their textures in graphics memory.
-  void CollectScreen(World& world) {
+  // `drawn` is the size that the screen is to be drawn at.
+  void CollectScreen(World& world, PixelSize drawn) {
+    const Vec2 pixels(drawn.width, drawn.height);
     ListCameras();
     std::erase_if(cameras, [](const auto& entry) { return entry.component->target || entry.component->suspended; });
     drawables.List(world);
-    screenBatch.Clear(kScreenRect);
+    screenBatch.Clear(kScreenRect, pixels / kScreenSize);
     for (const auto& entry : drawables.onScreen) entry.component->Draw(screenBatch);
     const bool isWorldHidden = HidesTheWorld(screenBatch);
 
@@ -262,7 +265,7 @@ class Renderer::Impl {
     if (looksBehind) lookedBehindAt = steps;
     cameraBatches.resize(cameras.size());
     for (size_t i = 0; i < cameras.size() && looksBehind; ++i) {
-      drawables.Collect(*cameras[i].component, cameraBatches[i]);
+      drawables.Collect(*cameras[i].component, pixels, cameraBatches[i]);
       (isWorldHidden ? hidden : shown).AddInFull(cameraBatches[i]);
     }
     if (isWorldHidden) cameras.clear();
@@ -369,7 +372,7 @@ std::shared_ptr<const TextureLoad> Renderer::Preload(World& world, const Camera&
   Drawables drawables;
   drawables.List(world);
   Batch batch;
-  drawables.Collect(camera, batch);
+  drawables.Collect(camera, camera.ViewPixels(), batch);
   return TextureLoad::InBackground(NeedsOfTarget(camera, batch));
 }
 
