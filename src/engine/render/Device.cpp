@@ -161,6 +161,7 @@ Device::Device() {
 }
 
 Device::~Device() {
+  if (flushed) glDeleteSync(flushed);
   glDeleteFramebuffers(1, &framebuffer);
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
@@ -198,8 +199,9 @@ void Device::Draw(const Batch& batch, const Surface& surface, const Pass& pass) 
   Select(surface);
   glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size_bytes(), batch.Vertices().data(), GL_STREAM_DRAW);
   // A software device prepares triangles on this thread and draws them only once flushed. After a surface's worth of
-  // pixels it is flushed, so that it draws those (a background, say) while the rest are prepared; once at most, and
-  // not after the last run, since each flush holds on to memory until the device has drawn it.
+  // pixels it is flushed, so that it draws those (a background, say) while the rest are prepared. Since each flush
+  // holds on to memory until it is drawn, that is once at most, not after the last run, and only when what was
+  // flushed before has been drawn.
   const float surfaceArea = static_cast<float>(surface.viewport.width) * static_cast<float>(surface.viewport.height);
   float area = 0.f;
   for (const Batch::Run& run : batch.Runs()) {
@@ -207,8 +209,11 @@ void Device::Draw(const Batch& batch, const Surface& surface, const Pass& pass) 
     if (area < 0.f || &run == &batch.Runs().back()) continue;
     area += DrawnArea(batch.Vertices().subspan(run.first, run.count), pass, surface.viewport);
     if (area >= surfaceArea) {
-      glFlush();
       area = -1.f;
+      if (flushed && glClientWaitSync(flushed, 0, 0) == GL_TIMEOUT_EXPIRED) continue;
+      if (flushed) glDeleteSync(flushed);
+      flushed = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+      glFlush();
     }
   }
 }
