@@ -3,6 +3,8 @@
 // earlier bursts alone and a simulated still is the same every time.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/Random.h"
@@ -10,6 +12,8 @@
 #include "engine/render/Drawable.h"
 
 namespace engine {
+
+class LevelStrip;
 
 class ParticleSystem : public Drawable {
  public:
@@ -52,12 +56,14 @@ class ParticleSystem : public Drawable {
   void Spawn(const Flow& flow, double birthTime);
   float Pick(Interval interval) { return random.Range(interval.min, interval.max); }
   static Mat4 Placement(const Particle& particle, float age);
+  LevelStrip* Strip(const Texture& texture);  // null when its pictures are drawn as they are
 
   const std::vector<Emitter> emitters;
   const int seed;
   Random random;
   std::vector<Flow> flows;
   std::vector<Particle> particles;
+  std::map<const Texture*, std::shared_ptr<LevelStrip>> strips;
   double now = 0;
   bool frozen = false;
 };

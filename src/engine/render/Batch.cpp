@@ -52,8 +52,9 @@ void Batch::AddQuad(const Rect& area, const Rect& uv, const DrawState& state) {
   Add(quad, state);
 }
 
-void Batch::Clear(std::optional<Rect> visibleArea) {
+void Batch::Clear(std::optional<Rect> visibleArea, std::optional<Vec2> pixelsPerUnit) {
   view = visibleArea;
+  scale = pixelsPerUnit;
   vertices.clear();
   runs.clear();
 }

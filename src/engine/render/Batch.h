@@ -37,8 +37,10 @@ class Batch {
   void Add(std::span<const Vertex> triangles, const DrawState& state);
   void AddQuad(const Rect& area, const Rect& uv, const DrawState& state);
 
-  // Keeps the memory. From now on, an Add that lies wholly outside `visibleArea` is dropped.
-  void Clear(std::optional<Rect> visibleArea = std::nullopt);
+  // Keeps the memory. From now on, an Add that lies wholly outside `visibleArea` is dropped. `pixelsPerUnit` is how
+  // many pixels a unit of the batch's space will cover across and up on the surface it is drawn into, when known.
+  void Clear(std::optional<Rect> visibleArea = std::nullopt, std::optional<Vec2> pixelsPerUnit = std::nullopt);
+  std::optional<Vec2> PixelsPerUnit() const { return scale; }
   std::span<const Vertex> Vertices() const { return vertices; }
   std::span<const Run> Runs() const { return runs; }
 
@@ -47,6 +49,7 @@ class Batch {
   std::vector<Run> runs;
   std::vector<Vertex> quad;
   std::optional<Rect> view;
+  std::optional<Vec2> scale;
 };
 
 }  // namespace engine

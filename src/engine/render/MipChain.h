@@ -11,6 +11,8 @@ namespace engine {
 
 // Deeper levels would mix neighbouring pictures of an atlas.
 inline constexpr int kDeepestMipLevel = 3;
+// What the shaders add to the level of detail of a coloured picture, so that of two levels the sharper is preferred.
+inline constexpr float kMipBias = -0.4f;
 
 // Level 0 is the picture's own size.
 struct MipRange {

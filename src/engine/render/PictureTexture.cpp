@@ -9,7 +9,7 @@
 namespace engine {
 
 MipRange PictureTexture::LevelsFrom(int finest) const {
-  if (filter == Filter::Point) return {};
+  if (filter == Filter::Point || !mipmaps) return {};
   const int halvings = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max({Width(), Height(), 1})))) - 1;
   const int last = std::min(halvings, kDeepestMipLevel);
   return {std::min(finest, last), last};

@@ -70,9 +70,10 @@ struct Drawables {
     std::sort(onScreen.begin(), onScreen.end());
   }
 
-  void Collect(const Camera& camera, Batch& batch) const {
+  // `pixels` is the size of the surface that the camera's view will fill.
+  void Collect(const Camera& camera, Vec2 pixels, Batch& batch) const {
     const Mat4 toView = camera.WorldToCamera();
-    batch.Clear(SeenArea(camera));
+    batch.Clear(SeenArea(camera), pixels / camera.ViewSize());
     for (const auto& entry : inWorld) {
       const Node& node = entry.component->GetNode();
       if (!(camera.cullingMask & MaskOf(node.Layer()))) continue;
@@ -202,7 +203,7 @@ class Renderer::Impl {
       Camera& camera = *entry.component;
       if (!camera.IsRunning() || !camera.target || camera.suspended) continue;
       if (!std::exchange(listed, true)) drawables.List(world);
-      drawables.Collect(camera, targetBatch);
+      drawables.Collect(camera, camera.ViewPixels(), targetBatch);
       GetDevice().Textures().ProvideForTarget(NeedsOfTarget(camera, targetBatch));
       DrawCamera(camera, targetBatch, Surface::Of(*camera.target));
       ++targetDrawings;
@@ -211,7 +212,7 @@ class Renderer::Impl {
   }
 
   void DrawScreen(World& world, const Surface& surface) {
-    CollectScreen(world);
+    CollectScreen(world, {surface.viewport.width, surface.viewport.height});
     still.possible = false;  // the drawables now answer for this picture, not for the window's
     DrawCollected(surface);
   }
@@ -221,7 +222,7 @@ class Renderer::Impl {
       GetDevice().Textures().KeepUsedSince(keptSince);
       return false;
     }
-    CollectScreen(world);
+    CollectScreen(world, {viewport.width, viewport.height});
     ++collectedFrames;
     NoteStill(world, window, viewport);
     RecordCollected(window, viewport);
@@ -261,11 +262,13 @@ class Renderer::Impl {
   }
 
   // Leaves the cameras that show, their batches and the screen's own, with all their textures in graphics memory.
-  void CollectScreen(World& world) {
+  // `drawn` is the size that the screen is to be drawn at.
+  void CollectScreen(World& world, PixelSize drawn) {
+    const Vec2 pixels(drawn.width, drawn.height);
     ListCameras();
     std::erase_if(cameras, [](const auto& entry) { return entry.component->target || entry.component->suspended; });
     drawables.List(world);
-    screenBatch.Clear(kScreenRect);
+    screenBatch.Clear(kScreenRect, pixels / kScreenSize);
     drawableStarts.clear();
     for (const auto& entry : drawables.onScreen) {
       drawableStarts.push_back(screenBatch.Vertices().size());
@@ -293,7 +296,7 @@ class Renderer::Impl {
     }
     cameraBatches.resize(cameras.size());
     for (size_t i = 0; i < cameras.size() && looksBehind; ++i) {
-      drawables.Collect(*cameras[i].component, cameraBatches[i]);
+      drawables.Collect(*cameras[i].component, pixels, cameraBatches[i]);
       (isWorldHidden ? hidden : shown).AddInFull(cameraBatches[i]);
     }
     if (isWorldHidden) cameras.clear();
@@ -446,7 +449,7 @@ std::shared_ptr<const TextureLoad> Renderer::Preload(World& world, const Camera&
   Drawables drawables;
   drawables.List(world);
   Batch batch;
-  drawables.Collect(camera, batch);
+  drawables.Collect(camera, camera.ViewPixels(), batch);
   return TextureLoad::InBackground(NeedsOfTarget(camera, batch));
 }
 

@@ -46,7 +46,10 @@ class Texture {
   // Tells this texture from every other, also from a later one at the same address.
   uint64_t Serial() const { return serial; }
 
-  Filter filter = Filter::Smooth;  // read when the texture enters graphics memory
+  // Both are read when the texture enters graphics memory. Without mipmaps, a smooth picture is drawn from its own
+  // pixels alone however small it is drawn.
+  Filter filter = Filter::Smooth;
+  bool mipmaps = true;
 
  protected:
   struct Traits {

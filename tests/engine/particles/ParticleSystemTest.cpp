@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
+#include "support/RenderTest.h"
 
 namespace engine {
 namespace {
@@ -72,6 +74,78 @@ TEST_F(ParticleSystemTest, AParticleIsDrawnOnlyOverTheInkOfItsSpriteAndAMarginAr
   EXPECT_EQ(high, Vec2(28, 26) / 32.f - 0.5f);
   EXPECT_EQ(lowUv, Vec2(36.f / 64, 6.f / 32));
   EXPECT_EQ(highUv, Vec2(60.f / 64, 26.f / 32));
+}
+
+// Particles are drawn from a strip of the picture's levels, picked one a particle; they must look as the picture does
+// when the device picks its levels itself. A shot has 100 pixels a unit.
+class ParticlePictureTest : public support::RenderTest {
+ protected:
+  ParticlePictureTest() {
+    world.Top().AddChild("Camera").Add<Camera>().orthographicSize = 2.4f;
+    // Four regions of 64 texels, each with a noisy blot of ink amid clear texels; the blots reach the regions' edges
+    // towards the left, so that filtering mixes in a neighbour's ink.
+    Pixels pixels(256, 64);
+    Random noise(3);
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 256; ++x) {
+        const int inRegion = x % 64;
+        const bool inked = (inRegion < 40 || inRegion > 60) && y > 12 && y < 50 && (inRegion + y) % 7 != 0;
+        const auto channel = [&] { return static_cast<uint8_t>(noise.Range(0, 256)); };
+        pixels.At(x, y) = inked ? Color32{channel(), channel(), channel(), channel()} : Color32{0, 0, 0, 0};
+      }
+    }
+    texture = Texture::FromPng(EncodePng(pixels));
+  }
+
+  // From the largest, drawn from the finest level, to the smallest, from the deepest; upright and turned.
+  static constexpr struct {
+    float size, degrees;
+  } kParticles[] = {{1.3f, 0}, {0.5f, 30}, {0.26f, 0}, {0.24f, 75}, {0.12f, 10}, {0.07f, 45}, {0.05f, 0}};
+
+  Vec3 Place(size_t i) const { return {-0.9f + 0.6f * static_cast<float>(i % 4), i < 4 ? 1.f : -1.f, 0}; }
+
+  Sprite Region(size_t i) const {
+    Sprite sprite = Sprite::Of(texture);
+    sprite.region = {64.f * static_cast<float>(i % 4), 0, 64, 64};
+    return sprite;
+  }
+
+  std::shared_ptr<Texture> texture;
+};
+
+TEST_F(ParticlePictureTest, ParticlesLookAsThePictureDoesAtEverySize) {
+  std::vector<Emitter> emitters;
+  for (size_t i = 0; i < std::size(kParticles); ++i) {
+    emitters.push_back({.offset = Vec2(Place(i)),
+                        .lifetime = {100},
+                        .size = {kParticles[i].size},
+                        .rotation = {kParticles[i].degrees},
+                        .sprites = {Region(i)}});
+  }
+  auto& system = world.Top().AddChild("Effect").Add<ParticleSystem>(emitters);
+  system.Play();
+  Step();
+  const Pixels particles = renderer.Screenshot(world, {480, 480});
+
+  system.SetEnabled(false);
+  for (size_t i = 0; i < std::size(kParticles); ++i) {
+    auto& view = world.Top()
+                     .AddChild("Picture")
+                     .SetLocalPosition(Place(i))
+                     .SetLocalRotation({0, 0, kParticles[i].degrees})
+                     .SetLocalScale(kParticles[i].size * kPixelsPerUnit / 64)
+                     .Add<SpriteView>();
+    view.sprite = Region(i);
+  }
+  Step();
+  const Pixels pictures = renderer.Screenshot(world, {480, 480});
+
+  int drawn = 0;
+  for (size_t i = 0; i < pictures.colors.size(); ++i) {
+    drawn += pictures.colors[i] != Color32{0, 0, 0, 255};
+    ASSERT_THAT(particles.colors[i], support::IsColor(pictures.colors[i])) << "at pixel " << i;
+  }
+  EXPECT_GT(drawn, 1000);
 }
 
 TEST_F(ParticleSystemTest, ALoopIsNotDoubledByPlayingAgain) {
