@@ -91,18 +91,6 @@ void Attribute(GLuint index, int count, GLenum type, size_t offset) {
   glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
-// In the pixels of a surface on which `view` fills `viewport`, counting overlaps and what lies outside.
-float DrawnArea(std::span<const Vertex> triangles, const Pass& pass, const PixelRect& viewport) {
-  const Vec2 pixelsPerUnit = Vec2(viewport.width, viewport.height) / Vec2(pass.view.width, pass.view.height);
-  float area = 0.f;
-  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-    const auto at = [&](size_t k) { return Vec2(pass.toView * Vec4(triangles[i + k].position, 1.f)) * pixelsPerUnit; };
-    const Vec2 corner = at(0);
-    area += std::abs(glm::determinant(glm::mat2(at(1) - corner, at(2) - corner))) / 2.f;
-  }
-  return area;
-}
-
 void Scissor(const Rect& clip, const Rect& view, const PixelRect& viewport) {
   const auto toPixels = [&](Vec2 point) {
     const Vec2 share = glm::clamp((point - Vec2(view.x, view.y)) / Vec2(view.width, view.height), 0.f, 1.f);
@@ -161,7 +149,6 @@ Device::Device() {
 }
 
 Device::~Device() {
-  if (flushed) glDeleteSync(flushed);
   glDeleteFramebuffers(1, &framebuffer);
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
@@ -198,24 +185,7 @@ void Device::Draw(const Batch& batch, const Surface& surface, const Pass& pass) 
   }
   Select(surface);
   glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size_bytes(), batch.Vertices().data(), GL_STREAM_DRAW);
-  // A software device prepares triangles on this thread and draws them only once flushed. After a surface's worth of
-  // pixels it is flushed, so that it draws those (a background, say) while the rest are prepared. Since each flush
-  // holds on to memory until it is drawn, that is once at most, not after the last run, and only when what was
-  // flushed before has been drawn.
-  const float surfaceArea = static_cast<float>(surface.viewport.width) * static_cast<float>(surface.viewport.height);
-  float area = 0.f;
-  for (const Batch::Run& run : batch.Runs()) {
-    DrawRun(run, surface, pass);
-    if (area < 0.f || &run == &batch.Runs().back()) continue;
-    area += DrawnArea(batch.Vertices().subspan(run.first, run.count), pass, surface.viewport);
-    if (area >= surfaceArea) {
-      area = -1.f;
-      if (flushed && glClientWaitSync(flushed, 0, 0) == GL_TIMEOUT_EXPIRED) continue;
-      if (flushed) glDeleteSync(flushed);
-      flushed = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-      glFlush();
-    }
-  }
+  for (const Batch::Run& run : batch.Runs()) DrawRun(run, surface, pass);
 }
 
 void Device::DrawRun(const Batch::Run& run, const Surface& surface, const Pass& pass) {

@@ -9,8 +9,6 @@
 #include "engine/render/Batch.h"
 #include "engine/render/TextureStore.h"
 
-struct __GLsync;
-
 namespace engine {
 
 struct Surface {
@@ -53,7 +51,6 @@ class Device {
   unsigned vertexArray = 0;
   unsigned vertexBuffer = 0;
   unsigned framebuffer = 0;
-  ::__GLsync* flushed = nullptr;  // passed once the device has drawn what came before the last flush
 };
 
 }  // namespace engine
