@@ -5,9 +5,12 @@
 #include <sndfile.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <random>
 
+#include "bake/music/Arranger.h"
 #include "bake/music/Sound.h"
+#include "data/music/MusicalInstrumentData.h"
 #include "drive/Player.h"
 #include "game/music/CafeMusicPlayer.h"
 #include "support/SavedGame.h"
@@ -47,7 +50,8 @@ struct Take {
   static Take Everything() { return {.base = true, .parts = {true, true, true, true, true}, .rest = true}; }
 };
 
-// Through the player's recording, as a script's `record` makes it.
+// Through the player's recording, as a script's `record` makes it, and turned round so that it begins where the loop
+// does, by the base track's clock.
 inline bake::music::Sound RecordTake(drive::Player& player, const Take& take, const std::filesystem::path& wav) {
   CafeMusicPlayer& music = *CafeMusicPlayer::Instance();
   music.audioSourceBGM->SetMute(!take.base);
@@ -56,14 +60,47 @@ inline bake::music::Sound RecordTake(drive::Player& player, const Take& take, co
     music.audioSourceBGMList[seat]->SetMute(!take.parts[seat]);
     music.audioSourceSEList[seat]->SetMute(!take.rest);
   }
-  player.Record(wav, music.audioSourceBGM->Clip()->Seconds());
+  const AudioClip& clip = *music.audioSourceBGM->Clip();
+  const auto loopFrames = static_cast<size_t>(clip.Frames());
+  const auto startFrame = static_cast<size_t>(std::llround(music.audioSourceBGM->PlaybackTime() * clip.SampleRate()));
+  player.Record(wav, clip.Seconds());
   SF_INFO info{};
   const std::unique_ptr<SNDFILE, decltype(&sf_close)> reader(sf_open(wav.c_str(), SFM_READ, &info), sf_close);
   if (!reader) throw std::runtime_error("cannot read " + wav.string());
+  std::vector<float> recorded(info.frames * info.channels);
+  sf_readf_float(reader.get(), recorded.data(), info.frames);
+  // The recording is a frame or so longer or shorter than the loop; what runs over is let go, a gap stays silent.
   bake::music::Sound sound{.channels = info.channels};
-  sound.Resize(info.frames);
-  sf_readf_float(reader.get(), sound.samples.data(), info.frames);
+  sound.Resize(loopFrames);
+  for (size_t i = 0; i < std::min(loopFrames, static_cast<size_t>(info.frames)); ++i) {
+    const size_t to = (startFrame + i) % loopFrames;
+    for (int channel = 0; channel < info.channels; ++channel) {
+      sound.samples[to * info.channels + channel] = recorded[i * info.channels + channel];
+    }
+  }
   return sound;
+}
+
+// How much later than the base a bird speaks, in seconds. Each passage that the bird opens after a rest begins on the
+// beat with nothing of its own before it; the median over those of the bird against the base at the same beat, where
+// both begin to grow. NaN when there is none.
+inline double OnsetLag(const bake::music::Sound& bird, const bake::music::Sound& base, int song, int instrument) {
+  constexpr double kAfterRest = 1.2;
+  // The base's slow players come in ahead of its beat, and are halfway up where the quick ones are.
+  constexpr double kBaseBefore = 0.03;
+  const double loop = bake::music::SecondsAt(base.Frames());
+  const auto passages = bake::music::Passages(MusicalInstrumentDataSet::Find(song, instrument)->MusicAnimeArray, loop);
+  std::vector<double> lags;
+  for (size_t i = 1; i < passages.size(); ++i) {
+    const auto& rest = passages[i - 1];
+    if (rest.action == 0 && passages[i].action != 0 && rest.end - rest.start >= kAfterRest) {
+      const double lag = bird.HalfwayUp(passages[i].start) - base.HalfwayUp(passages[i].start, kBaseBefore);
+      if (!std::isnan(lag)) lags.push_back(lag);
+    }
+  }
+  if (lags.empty()) return std::numeric_limits<double>::quiet_NaN();
+  std::ranges::nth_element(lags, lags.begin() + std::ssize(lags) / 2);
+  return lags[lags.size() / 2];
 }
 
 // Until the café's song has begun and faded in.
