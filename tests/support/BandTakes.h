@@ -86,15 +86,17 @@ inline bake::music::Sound RecordTake(drive::Player& player, const Take& take, co
 // both begin to grow. NaN when there is none.
 inline double OnsetLag(const bake::music::Sound& bird, const bake::music::Sound& base, int song, int instrument) {
   constexpr double kAfterRest = 1.2;
-  // The base's slow players come in ahead of its beat, and are halfway up where the quick ones are.
-  constexpr double kBaseBefore = 0.03;
+  // The base's slow players come in ahead of its beat, and are halfway up where the quick ones are; what goes on
+  // sounding sways, and its beat is where it rises steeply.
+  constexpr double kBaseBefore = 0.03, kBaseRising = 6;
   const double loop = bake::music::SecondsAt(base.Frames());
   const auto passages = bake::music::Passages(MusicalInstrumentDataSet::Find(song, instrument)->MusicAnimeArray, loop);
   std::vector<double> lags;
   for (size_t i = 1; i < passages.size(); ++i) {
     const auto& rest = passages[i - 1];
     if (rest.action == 0 && passages[i].action != 0 && rest.end - rest.start >= kAfterRest) {
-      const double lag = bird.HalfwayUp(passages[i].start) - base.HalfwayUp(passages[i].start, kBaseBefore);
+      const double lag =
+          bird.HalfwayUp(passages[i].start) - base.HalfwayUp(passages[i].start, kBaseBefore, kBaseRising);
       if (!std::isnan(lag)) lags.push_back(lag);
     }
   }

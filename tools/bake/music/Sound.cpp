@@ -30,7 +30,7 @@ double Sound::Loudness() const {
   return lufs;
 }
 
-double Sound::HalfwayUp(double moment, double before) const {
+double Sound::HalfwayUp(double moment, double before, double rising) const {
   constexpr double kWindow = 0.005, kStep = 0.001, kLongest = 0.15;
   constexpr double kGrowing = 1.5;  // decibels over kSettling
   constexpr double kSettling = 0.02;
@@ -46,7 +46,9 @@ double Sound::HalfwayUp(double moment, double before) const {
     }
     return std::sqrt(sum / static_cast<double>(window * channels));
   };
-  const auto grows = [&](double time) { return level(time + kSettling) >= level(time) * GainOf(kGrowing); };
+  const auto grows = [&](double time, double decibels) {
+    return level(time + kSettling) >= level(time) * GainOf(decibels);
+  };
   const double last = moment + kLongest;
   double from = moment - before, quietest = level(from), loudest = 0;
   for (double time = from; time <= moment; time += kStep) {
@@ -55,9 +57,9 @@ double Sound::HalfwayUp(double moment, double before) const {
   for (double time = moment; time <= last; time += kStep) loudest = std::max(loudest, level(time));
   const double audible = loudest * GainOf(kAudible);
   double top = from;
-  while (top < last && !(level(top) >= audible && grows(top))) top += kStep;
+  while (top < last && !(level(top) >= audible && grows(top, rising))) top += kStep;
   if (top >= last) return std::numeric_limits<double>::quiet_NaN();
-  while (top < last && grows(top)) top += kStep;
+  while (top < last && grows(top, kGrowing)) top += kStep;
   double topLevel = 0;
   for (double time = top; time <= top + kSettling; time += kStep) topLevel = std::max(topLevel, level(time));
   const double half = (quietest + topLevel) / 2;
