@@ -200,7 +200,7 @@ TEST_P(BakedSong, EveryPartIsInTune) {
 // A bird's cue opens its passage with a note on the beat. After a rest, nothing else sounds there, so where the note is
 // halfway up can be compared with where the base's players are at their first note.
 TEST_P(BakedSong, EveryPartSpeaksWithTheBase) {
-  constexpr double kLeadIn = 1, kAfterRest = 1.2, kTogether = 0.01;
+  constexpr double kLeadIn = 1, kAfterRest = 1.2, kTogether = 0.01, kOffBeat = 0.025;
   const Score score = LoadScore("content", GetParam(), orchestra);
   std::vector<double> baseRises;
   for (const auto& layer : score.base) {
@@ -213,8 +213,6 @@ TEST_P(BakedSong, EveryPartSpeaksWithTheBase) {
   }
   const double base = Median(baseRises);
   for (int id = 0; id < std::ssize(kInstrumentStems); ++id) {
-    // A strummed chord comes in string by string from the beat.
-    if (orchestra.Get(kInstrumentStems[id]).strum) continue;
     const auto& row = *MusicalInstrumentDataSet::Find(GetParam(), id);
     Sound part = Load(row.FileName);
     std::vector<double> rises;
@@ -222,7 +220,10 @@ TEST_P(BakedSong, EveryPartSpeaksWithTheBase) {
     for (size_t i = 1; i < passages.size(); ++i) {
       const Passage& rest = passages[i - 1];
       if (rest.action == 0 && passages[i].action != 0 && rest.end - rest.start > kAfterRest) {
-        rises.push_back(part.HalfwayUp(passages[i].start));
+        // Some cues lie a few milliseconds off the beat that they mean, where the part comes in.
+        const double cue = passages[i].start, shift = std::fmod(score.meter.pickup, 1);
+        const double beat = score.meter.Seconds(std::round(2 * (cue / score.meter.Seconds(1) - shift)) / 2 + shift);
+        rises.push_back(part.HalfwayUp(std::abs(beat - cue) < kOffBeat ? beat : cue));
       }
     }
     if (!rises.empty()) {

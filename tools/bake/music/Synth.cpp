@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <numbers>
+#include <numeric>
 #include <ranges>
 
 namespace bake::music {
@@ -20,6 +21,7 @@ constexpr double kSettledSeconds = 0.1;  // after which a held note is in tune
 constexpr int kVibrato = 1, kExpression = 11, kReverbSend = 91;
 constexpr int kFullExpression = 127;
 constexpr int kNoBend = 8192;
+constexpr double kPromptRise = 0.006;  // seconds from where a note is played to where it is halfway up
 
 // At equal times a note ends before the next begins.
 enum class Kind { NoteOff, Control, Bend, NoteOn };
@@ -310,7 +312,6 @@ void EvenOut(const std::map<int, Trial>& trials, Notes& notes) {
 // A slow instrument starts early by what it takes to speak, and a quicker one a little late, so that all are heard on
 // the beat as a prompt one is.
 void Anticipate(const std::map<int, Trial>& trials, Notes& notes) {
-  constexpr double kPromptRise = 0.006;
   for (auto& note : notes) {
     const double early = std::min(note.start, trials.at(note.key).rise - kPromptRise);
     note.start -= early;
@@ -355,6 +356,41 @@ bool Retune(const Sound& played, const Notes& notes, std::map<int, double>& cent
   return out;
 }
 
+// Where a part comes in after a rest, what is heard first is the whole chord, or a stroke that rings in the room, not
+// each key alone: a strum comes in string by string. Each such entry is measured in the part as it was played and
+// moved so that it too is halfway up 6 ms after it was meant to be; true if any moved.
+bool PlaceEntries(const Sound& played, const Notes& meant, Notes& notes) {
+  constexpr double kRest = 0.5, kChord = 0.06, kNear = 0.002, kFarthest = 0.03;
+  Sound part = played;
+  part.MakeMono();
+  std::vector<size_t> order(meant.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, {}, [&](size_t i) { return meant[i].start; });
+  bool moved = false;
+  double silentFrom = -kRest;
+  for (size_t first = 0; first < order.size();) {
+    const double start = meant[order[first]].start;
+    size_t last = first;
+    while (last < order.size() && meant[order[last]].start < start + kChord) ++last;
+    if (start >= silentFrom + kRest) {
+      const double late = part.HalfwayUp(start) - kPromptRise;
+      if (std::isfinite(late) && std::abs(late) > kNear) {
+        const double shift = std::clamp(late, -kFarthest, kFarthest);
+        for (size_t i = first; i < last; ++i) {
+          Note& note = notes[order[i]];
+          const double early = std::min(note.start, shift);
+          note.start -= early;
+          note.length += early;
+        }
+        moved = true;
+      }
+    }
+    for (size_t i = first; i < last; ++i) silentFrom = std::max(silentFrom, meant[order[i]].End());
+    first = last;
+  }
+  return moved;
+}
+
 }  // namespace
 
 const char* SoundFontFile() { return kSoundFont; }
@@ -362,13 +398,17 @@ const char* SoundFontFile() { return kSoundFont; }
 Sound Synthesise(const Instrument& instrument, Notes notes) {
   Synth synth;
   const std::map<int, Trial> trials = Try(synth, instrument, notes);
+  const Notes meant = notes;
   Anticipate(trials, notes);
-  if (instrument.IsDrum()) return synth.Play(instrument, notes, Take::Final);
-  EvenOut(trials, notes);
-  std::map<int, double> cents = Tuning(trials);
+  std::map<int, double> cents;
+  if (!instrument.IsDrum()) {
+    EvenOut(trials, notes);
+    cents = Tuning(trials);
+  }
   Sound sound = synth.Play(instrument, notes, Take::Final, cents);
-  if (!Retune(sound, notes, cents)) return sound;
-  // A new synthesiser, whose reverb starts as the first one's did.
+  // A new synthesiser for each take after the first, whose reverb starts as the first one's did.
+  if (!instrument.IsDrum() && Retune(sound, notes, cents)) sound = Synth().Play(instrument, notes, Take::Final, cents);
+  if (!PlaceEntries(sound, meant, notes)) return sound;
   return Synth().Play(instrument, notes, Take::Final, cents);
 }
 
