@@ -11,6 +11,7 @@
 #include "bake/music/Arranger.h"
 #include "bake/music/Sound.h"
 #include "data/music/MusicalInstrumentData.h"
+#include "data/music/SongMeter.h"
 #include "drive/Player.h"
 #include "game/music/CafeMusicPlayer.h"
 #include "support/SavedGame.h"
@@ -81,28 +82,44 @@ inline bake::music::Sound RecordTake(drive::Player& player, const Take& take, co
   return sound;
 }
 
-// How much later than the base a bird speaks, in seconds. Each passage that the bird opens after a rest begins on the
-// beat with nothing of its own before it; the median over those of the bird against the base at the same beat, where
-// both begin to grow. NaN when there is none.
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return std::numeric_limits<double>::quiet_NaN();
+  std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+  return values[values.size() / 2];
+}
+
+// How much later than the base a bird speaks, in seconds. Each passage that the bird opens after a rest begins on a
+// beat or half a beat, with nothing of its own before it; where the bird is halfway up there is set against where the
+// base is halfway up after its beats, as the median over every beat of its take. Against the beat, not against the
+// base at that moment: some cues fall a few milliseconds off the beat that they mean, and between its beats the base
+// sways without coming in anew. The median over the passages; NaN when there is none.
 inline double OnsetLag(const bake::music::Sound& bird, const bake::music::Sound& base, int song, int instrument) {
-  constexpr double kAfterRest = 1.2;
+  constexpr double kAfterRest = 1.2, kOffBeat = 0.025;
   // The base's slow players come in ahead of its beat, and are halfway up where the quick ones are; what goes on
   // sounding sways, and its beat is where it rises steeply.
   constexpr double kBaseBefore = 0.03, kBaseRising = 6;
+  const SongMeter& meter = kSongMeters.at(song);
   const double loop = bake::music::SecondsAt(base.Frames());
+  std::vector<double> baseLags;
+  for (int beat = 0; beat < meter.Beats(); ++beat) {
+    const double lag = base.HalfwayUp(meter.Seconds(beat + std::fmod(meter.pickup, 1)), kBaseBefore, kBaseRising);
+    if (!std::isnan(lag)) baseLags.push_back(lag);
+  }
+  const double baseLag = Median(baseLags);
   const auto passages = bake::music::Passages(MusicalInstrumentDataSet::Find(song, instrument)->MusicAnimeArray, loop);
   std::vector<double> lags;
   for (size_t i = 1; i < passages.size(); ++i) {
     const auto& rest = passages[i - 1];
     if (rest.action == 0 && passages[i].action != 0 && rest.end - rest.start >= kAfterRest) {
-      const double lag =
-          bird.HalfwayUp(passages[i].start) - base.HalfwayUp(passages[i].start, kBaseBefore, kBaseRising);
+      const double cue = passages[i].start;
+      const double halves = 2 * (cue / meter.Seconds(1) - std::fmod(meter.pickup, 1));
+      const double beat = meter.Seconds(std::round(halves) / 2 + std::fmod(meter.pickup, 1));
+      if (std::abs(beat - cue) > kOffBeat) continue;
+      const double lag = bird.HalfwayUp(beat) - baseLag;
       if (!std::isnan(lag)) lags.push_back(lag);
     }
   }
-  if (lags.empty()) return std::numeric_limits<double>::quiet_NaN();
-  std::ranges::nth_element(lags, lags.begin() + std::ssize(lags) / 2);
-  return lags[lags.size() / 2];
+  return Median(lags);
 }
 
 // Until the café's song has begun and faded in.

@@ -1,6 +1,6 @@
 // The balance of the café's band as the game plays it: five bands of five random birds in every song, each recorded
 // one loop a take. The base alone, the five birds together and each bird alone are measured in LUFS; the whole café,
-// with the goods and the place, for its peak; and each bird's onsets against the base's, in milliseconds.
+// with the goods and the place, for its peak; and each bird's onsets against the base's beat, in milliseconds.
 #include <fmt/format.h>
 
 #include "app/Game.h"
