@@ -3,10 +3,13 @@
 
 #include <complex>
 #include <numbers>
+#include <ranges>
 
 #include "bake/Plan.h"
 #include "bake/music/Arranger.h"
 #include "bake/music/MusicJobs.h"
+#include "bake/music/Performer.h"
+#include "bake/music/Synth.h"
 #include "bake/music/Tracks.h"
 #include "data/DataSet.h"
 #include "data/music/MusicalInstrumentData.h"
@@ -100,6 +103,42 @@ double ShareAbove(const Sound& mono, double hertz) {
   return passed / all;
 }
 
+// How far a held note lies from its key, in cents, by its first harmonics once it has settled: the middle of their
+// power over the cents around the key, where it is a tenth of the strongest or more. Vibrato spreads the power to
+// both sides, most of it where the pitch turns, so the strongest single pitch would be one end of the vibrato.
+double CentsOff(const Sound& mono, double start, double end, int key) {
+  constexpr double kSettled = 0.1;
+  constexpr int kHarmonics = 3;
+  const double hertz = 440 * std::exp2((key - 69) / 12.0);
+  const auto strength = [&](double cents) {
+    double sum = 0;
+    for (int harmonic = 1; harmonic <= kHarmonics; ++harmonic) {
+      const auto turn =
+          std::polar(1.0, 2 * std::numbers::pi * harmonic * hertz * std::exp2(cents / 1200) / kSampleRate);
+      std::complex<double> wave;
+      for (size_t i = FramesIn(start + kSettled); i < std::min(FramesIn(end), mono.Frames()); ++i) {
+        wave = wave * turn + static_cast<double>(mono.samples[i]);
+      }
+      sum += std::abs(wave);
+    }
+    return sum;
+  };
+  std::map<double, double> powers;
+  for (double cents = -40; cents <= 40; cents += 0.5) powers[cents] = std::pow(strength(cents), 2);
+  const double floor = std::ranges::max(powers | std::views::values) / 10;
+  double power = 0, moment = 0;
+  for (const auto& [cents, now] : powers) {
+    power += std::max(0.0, now - floor);
+    moment += std::max(0.0, now - floor) * cents;
+  }
+  return moment / power;
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+  return values.at(values.size() / 2);
+}
+
 class BakedSong : public BakedSound, public testing::WithParamInterface<int> {
  protected:
   const Orchestra orchestra = LoadOrchestra("content");
@@ -134,6 +173,63 @@ TEST_P(BakedSong, TracksLoopTogetherFollowTheirCuesAndLeaveHeadroom) {
   const Sound preview = Load(DataSet::Music[GetParam()].FileName);
   ExpectSeamless(preview);
   EXPECT_LT(preview.Peak(), 1);
+}
+
+// Each held note that sounds alone is measured, clear of the next note, which a slow instrument starts early.
+TEST_P(BakedSong, EveryPartIsInTune) {
+  constexpr double kHeld = 0.35, kClear = 0.1;
+  const Score score = LoadScore("content", GetParam(), orchestra);
+  for (int id = 0; id < std::ssize(kInstrumentStems); ++id) {
+    const auto& row = *MusicalInstrumentDataSet::Find(GetParam(), id);
+    const Player& player = score.parts.at(std::string(kInstrumentStems[id]));
+    if (player.instrument.IsDrum()) continue;
+    const Notes notes = ArrangePart(score, player, row.MusicAnimeArray);
+    const Sound part = Load(row.FileName);
+    std::vector<double> cents;
+    for (const Note& note : notes) {
+      const bool alone = std::ranges::none_of(notes, [&](const Note& other) {
+        return &other != &note && other.start < note.End() && other.End() > note.start;
+      });
+      if (alone && note.length > kHeld) cents.push_back(CentsOff(part, note.start, note.End() - kClear, note.key));
+    }
+    if (cents.empty()) continue;
+    EXPECT_NEAR(Median(cents), 0, 3) << row.FileName;
+  }
+}
+
+// A bird's cue opens its passage with a note on the beat. After a rest, nothing else sounds there, so where the note is
+// halfway up can be compared with where the base's players are at their first note.
+TEST_P(BakedSong, EveryPartSpeaksWithTheBase) {
+  constexpr double kLeadIn = 1, kAfterRest = 1.2, kTogether = 0.01, kOffBeat = 0.025;
+  const Score score = LoadScore("content", GetParam(), orchestra);
+  std::vector<double> baseRises;
+  for (const auto& layer : score.base) {
+    Notes notes = ArrangeThroughout(score, layer.player);
+    for (Note& note : notes) note.start += kLeadIn;
+    Dice dice("base");
+    Sound alone = Synthesise(layer.player.instrument, Perform(score, layer.player.instrument, notes, dice));
+    alone.MakeMono();
+    baseRises.push_back(alone.HalfwayUp(std::ranges::min(notes, {}, &Note::start).start));
+  }
+  const double base = Median(baseRises);
+  for (int id = 0; id < std::ssize(kInstrumentStems); ++id) {
+    const auto& row = *MusicalInstrumentDataSet::Find(GetParam(), id);
+    Sound part = Load(row.FileName);
+    std::vector<double> rises;
+    const auto passages = Passages(row.MusicAnimeArray, score.meter.LoopSeconds());
+    for (size_t i = 1; i < passages.size(); ++i) {
+      const Passage& rest = passages[i - 1];
+      if (rest.action == 0 && passages[i].action != 0 && rest.end - rest.start > kAfterRest) {
+        // Some cues lie a few milliseconds off the beat that they mean, where the part comes in.
+        const double cue = passages[i].start, shift = std::fmod(score.meter.pickup, 1);
+        const double beat = score.meter.Seconds(std::round(2 * (cue / score.meter.Seconds(1) - shift)) / 2 + shift);
+        rises.push_back(part.HalfwayUp(std::abs(beat - cue) < kOffBeat ? beat : cue));
+      }
+    }
+    if (!rises.empty()) {
+      EXPECT_NEAR(Median(rises), base, kTogether) << row.FileName;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Songs, BakedSong, testing::Range(0, kMusicCount));

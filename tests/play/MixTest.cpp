@@ -1,6 +1,8 @@
-// The balance of the café's band as a player hears it: a random five in every song, against the base alone.
+// The balance and the timing of the café's band as a player hears it: a random five in every song, against the base
+// alone.
 #include <gmock/gmock.h>
 
+#include "data/DataSet.h"
 #include "support/BandTakes.h"
 #include "support/CafeTest.h"
 
@@ -13,7 +15,8 @@ using testing::Le;
 
 class MixTest : public support::CafeTest, public testing::WithParamInterface<int> {};
 
-TEST_P(MixTest, EachBirdSitsUnderTheBaseAndFiveTogetherLittleOverIt) {
+TEST_P(MixTest, EachBirdSitsUnderTheBaseInTimeWithItAndFiveTogetherLittleOverIt) {
+  constexpr double kTogether = 0.01;  // seconds
   std::mt19937 dice(GetParam());
   const std::vector<int> birds = fixture::DrawBand(dice);
   fixture::WriteBand(GetParam(), birds);
@@ -21,10 +24,16 @@ TEST_P(MixTest, EachBirdSitsUnderTheBaseAndFiveTogetherLittleOverIt) {
   fixture::WaitForBand(*player);
   const auto take = [&](const fixture::Take& take) { return fixture::RecordTake(*player, take, folder / "take.wav"); };
 
-  const double base = take(fixture::Take::Base()).Loudness();
+  const bake::music::Sound baseTake = take(fixture::Take::Base());
+  const double base = baseTake.Loudness();
   EXPECT_LE(take(fixture::Take::Band()).Loudness() - base, 3);
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    EXPECT_THAT(take(fixture::Take::Bird(seat)).Loudness() - base, AllOf(Ge(-7), Le(-3))) << "bird " << birds[seat];
+    const bake::music::Sound birdTake = take(fixture::Take::Bird(seat));
+    EXPECT_THAT(birdTake.Loudness() - base, AllOf(Ge(-7), Le(-3))) << "bird " << birds[seat];
+    const int instrument = DataSet::Chara[birds[seat]].MusicalInstrumentID;
+    if (const double lag = fixture::OnsetLag(birdTake, baseTake, GetParam(), instrument); !std::isnan(lag)) {
+      EXPECT_NEAR(lag, 0, kTogether) << "bird " << birds[seat];
+    }
   }
   EXPECT_LT(take(fixture::Take::Everything()).Peak(), 1);
 }

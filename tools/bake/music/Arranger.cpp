@@ -71,15 +71,25 @@ Notes Entry(const Notes& whole, const Notes& passage, double cue, double snap) {
   return entry;
 }
 
+// The cues are timed by hand, and some lie a few milliseconds off the beat that they mean; the part comes in on that
+// beat, with the base.
+double CueTime(const Notes& whole, double cue) {
+  constexpr double kOffBeat = 0.025;  // seconds
+  const auto near =
+      std::ranges::find_if(whole, [&](const Note& note) { return std::abs(note.start - cue) < kOffBeat; });
+  return near == whole.end() ? cue : near->start;
+}
+
 Notes Excerpt(const Notes& whole, const Passage& passage, double snap) {
+  const double cue = CueTime(whole, passage.start);
   Notes notes;
   for (const auto& note : whole) {
-    if (note.start < passage.start - snap || note.start >= passage.end - snap) continue;
-    const bool onCue = note.start < passage.start + snap && note.End() > passage.start + snap / 2;
-    if (onCue || note.start > passage.start) notes.push_back(onCue ? StartedAt(note, passage.start, note.End()) : note);
+    if (note.start < cue - snap || note.start >= passage.end - snap) continue;
+    const bool onCue = note.start < cue + snap && note.End() > cue + snap / 2;
+    if (onCue || note.start > cue) notes.push_back(onCue ? StartedAt(note, cue, note.End()) : note);
   }
-  if (notes.empty() || notes.front().start != passage.start) {
-    const auto entry = Entry(whole, notes, passage.start, snap);
+  if (notes.empty() || notes.front().start != cue) {
+    const auto entry = Entry(whole, notes, cue, snap);
     notes.insert(notes.begin(), entry.begin(), entry.end());
   }
   for (auto& note : notes) note.length = std::min(note.length, passage.end - note.start);

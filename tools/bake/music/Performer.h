@@ -10,8 +10,8 @@ namespace bake::music {
 inline constexpr int kPlainVelocity = 82;
 inline constexpr int kAccentVelocity = 17;
 
-// No note starts earlier than it was arranged, so a part stays inside its cues; the synthesiser alone starts a slow
-// instrument early, by the time that it takes to speak.
+// No note starts earlier than it was arranged, so a part stays inside its cues; the synthesiser alone moves a note, by
+// the time that its instrument takes to speak.
 Notes Perform(const Score& score, const Instrument& instrument, const Notes& arranged, Dice& dice);
 
 }  // namespace bake::music

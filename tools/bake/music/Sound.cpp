@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 namespace bake::music {
 
@@ -26,6 +28,44 @@ double Sound::Loudness() const {
   double lufs = 0;
   ebur128_loudness_global(meter.get(), &lufs);
   return lufs;
+}
+
+double Sound::HalfwayUp(double moment, double before, double rising) const {
+  constexpr double kWindow = 0.005, kStep = 0.001, kLongest = 0.15;
+  constexpr double kGrowing = 1.5;  // decibels over kSettling
+  constexpr double kSettling = 0.02;
+  constexpr double kAudible = -40;  // decibels under the loudest
+  const auto frames = static_cast<ptrdiff_t>(Frames());
+  const auto window = static_cast<ptrdiff_t>(FramesIn(kWindow));
+  const auto level = [&](double time) {
+    const ptrdiff_t first = std::lround(time * kSampleRate) - window / 2;
+    double sum = 0;
+    for (ptrdiff_t i = first; i < first + window; ++i) {
+      const size_t frame = (i % frames + frames) % frames;
+      for (int channel = 0; channel < channels; ++channel) sum += std::pow(samples[frame * channels + channel], 2);
+    }
+    return std::sqrt(sum / static_cast<double>(window * channels));
+  };
+  const auto grows = [&](double time, double decibels) {
+    return level(time + kSettling) >= level(time) * GainOf(decibels);
+  };
+  const double last = moment + kLongest;
+  double from = moment - before, quietest = level(from), loudest = 0;
+  for (double time = from; time <= moment; time += kStep) {
+    if (const double now = level(time); now < quietest) std::tie(from, quietest) = std::pair(time, now);
+  }
+  for (double time = moment; time <= last; time += kStep) loudest = std::max(loudest, level(time));
+  const double audible = loudest * GainOf(kAudible);
+  double top = from;
+  while (top < last && !(level(top) >= audible && grows(top, rising))) top += kStep;
+  if (top >= last) return std::numeric_limits<double>::quiet_NaN();
+  while (top < last && grows(top, kGrowing)) top += kStep;
+  double topLevel = 0;
+  for (double time = top; time <= top + kSettling; time += kStep) topLevel = std::max(topLevel, level(time));
+  const double half = (quietest + topLevel) / 2;
+  double time = from;
+  while (time < last && level(time) < half) time += kStep;
+  return time - moment;
 }
 
 void Sound::Add(const Sound& other, double gain, double pan, size_t atFrame) {

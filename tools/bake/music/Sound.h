@@ -22,6 +22,11 @@ struct Sound {
   float Peak() const;
   // In LUFS; pauses do not count.
   double Loudness() const;
+  // Seconds from a moment to where the sound is halfway up the attack that begins about then: from its quietest in
+  // the seconds before, past where it first grows by the decibels given in 20 ms, to where it stops growing fast. A
+  // swell that goes on after that comes too late to be heard as the note's start. Negative when the sound is halfway
+  // up before the moment, NaN when nothing begins to grow then. The sound is a loop.
+  double HalfwayUp(double moment, double before = 0.1, double rising = 1.5) const;
 
   // Mixes into this stereo sound, which grows as needed. Pan runs from -1 (left) to 1.
   void Add(const Sound& other, double gain = 1, double pan = 0, size_t atFrame = 0);

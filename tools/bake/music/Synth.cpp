@@ -8,16 +8,20 @@
 #include <memory>
 #include <mutex>
 #include <numbers>
+#include <numeric>
+#include <ranges>
 
 namespace bake::music {
 namespace {
 
 constexpr char kSoundFont[] = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 constexpr double kTailSeconds = 3;
-constexpr double kControlStep = 0.01;  // seconds between the points of a swell or a slide
+constexpr double kControlStep = 0.01;    // seconds between the points of a swell or a slide
+constexpr double kSettledSeconds = 0.1;  // after which a held note is in tune
 constexpr int kVibrato = 1, kExpression = 11, kReverbSend = 91;
 constexpr int kFullExpression = 127;
 constexpr int kNoBend = 8192;
+constexpr double kPromptRise = 0.006;  // seconds from where a note is played to where it is halfway up
 
 // At equal times a note ends before the next begins.
 enum class Kind { NoteOff, Control, Bend, NoteOn };
@@ -126,6 +130,8 @@ class Synth : FluidSynth {
       for (int channel = 0; channel < std::ssize(instrument.presets); ++channel) Send(channel, event);
     }
     if (take == Take::Final) RenderUntil(sound, last + kTailSeconds);
+    // A drum is never let go, so its trial lasts as long as its note.
+    if (take == Take::Trial) RenderUntil(sound, std::ranges::max(notes, {}, &Note::End).End());
     return sound;
   }
 
@@ -204,29 +210,35 @@ struct Trial {
   double cents = 0;
 };
 
-// Where the first harmonics of a held key are strongest, once it has settled.
-double CentsOff(const Sound& held, int key) {
-  constexpr double kSettled = 0.1, kMostCents = 40, kCoarse = 4;
+// How strongly the first harmonics of a pitch sound between two frames of a mono sound.
+double Strength(const Sound& held, size_t from, size_t to, double hertz) {
   constexpr int kHarmonics = 3;
-  const double hertz = 440 * std::exp2((key - 69) / 12.0);
-  const auto strength = [&](double cents) {
-    double sum = 0;
-    for (int harmonic = 1; harmonic <= kHarmonics; ++harmonic) {
-      const double step = 2 * std::numbers::pi * harmonic * hertz * std::exp2(cents / 1200) / kSampleRate;
-      if (step >= std::numbers::pi) break;
-      const auto turn = std::polar(1.0, step);
-      std::complex<double> wave;
-      for (size_t i = FramesIn(kSettled); i < held.Frames(); ++i) {
-        wave = wave * turn + static_cast<double>(held.samples[i]);
+  double sum = 0;
+  for (int harmonic = 1; harmonic <= kHarmonics; ++harmonic) {
+    const double step = 2 * std::numbers::pi * harmonic * hertz / kSampleRate;
+    if (step >= std::numbers::pi) break;
+    const auto turn = std::polar(1.0, step);
+    std::complex<double> wave;
+    for (size_t i = from; i < std::min(to, held.Frames()); ++i)
+      wave = wave * turn + static_cast<double>(held.samples[i]);
+    sum += std::abs(wave);
+  }
+  return sum;
+}
+
+constexpr double kMostCents = 40;
+
+double HertzOf(int key, double cents) { return 440 * std::exp2((key - 69 + cents / 100) / 12.0); }
+
+// Where the first harmonics of a held key are strongest.
+double CentsOff(const Sound& held, size_t from, size_t to, int key) {
+  constexpr double kCoarse = 4;
+  const auto strongest = [&](double low, double high, double step) {
+    double best = low, most = Strength(held, from, to, HertzOf(key, low));
+    for (double cents = low + step; cents <= high; cents += step) {
+      if (const double now = Strength(held, from, to, HertzOf(key, cents)); now > most) {
+        std::tie(best, most) = std::pair(cents, now);
       }
-      sum += std::abs(wave);
-    }
-    return sum;
-  };
-  const auto strongest = [&](double from, double to, double step) {
-    double best = from, most = strength(from);
-    for (double cents = from + step; cents <= to; cents += step) {
-      if (const double now = strength(cents); now > most) std::tie(best, most) = std::pair(cents, now);
     }
     return best;
   };
@@ -234,25 +246,29 @@ double CentsOff(const Sound& held, int key) {
   return strongest(near - kCoarse, near + kCoarse, kCoarse / 8);
 }
 
-// Seconds from the start of a note to where it is halfway up.
-double RiseOf(const Sound& trial) {
-  constexpr double kWindow = 0.005;
-  const size_t window = FramesIn(kWindow);
-  std::vector<double> envelope;
-  for (size_t i = 0; i + window <= trial.Frames(); i += window / 5) {
-    double sum = 0;
-    for (size_t j = i; j < i + window; ++j) sum += trial.samples[j] * trial.samples[j];
-    envelope.push_back(std::sqrt(sum / static_cast<double>(window)));
+// The middle of the power of a held key's first harmonics over the cents around it, where it is a tenth of the
+// strongest or more. Vibrato spreads the power to both sides, most of it where the pitch turns, so that the strongest
+// pitch would be one end of the vibrato.
+double CentreOf(const Sound& held, size_t from, size_t to, int key) {
+  constexpr double kStep = 1, kShare = 0.1;
+  std::map<double, double> powers;
+  for (double cents = -kMostCents; cents <= kMostCents; cents += kStep) {
+    powers[cents] = std::pow(Strength(held, from, to, HertzOf(key, cents)), 2);
   }
-  if (envelope.empty()) return 0;
-  const double half = std::ranges::max(envelope) / 2;
-  const auto reached = std::ranges::find_if(envelope, [half](double level) { return level >= half; });
-  return SecondsAt((reached - envelope.begin()) * (window / 5) + window / 2);
+  const double floor = kShare * std::ranges::max(powers | std::views::values);
+  double power = 0, moment = 0;
+  for (const auto& [cents, now] : powers) {
+    power += std::max(0.0, now - floor);
+    moment += std::max(0.0, now - floor) * cents;
+  }
+  return moment / power;
 }
 
 std::map<int, Trial> Try(Synth& synth, const Instrument& instrument, const Notes& notes) {
-  constexpr double kTrialSeconds = 0.25, kHeldSeconds = 0.6;
+  constexpr double kTrialSeconds = 0.25, kHeldSeconds = 0.6, kLeadSeconds = 0.2;
   constexpr int kTrialVelocity = 85;
+  // Where a key is halfway up is heard in a room of its own, in which each trial rings out before the next.
+  Synth room;
   std::map<int, Trial> trials;
   for (const auto& note : notes) {
     if (trials.contains(note.key)) continue;
@@ -261,11 +277,19 @@ std::map<int, Trial> Try(Synth& synth, const Instrument& instrument, const Notes
     trial.MakeMono();
     const double lufs = trial.Loudness();
     if (!std::isfinite(lufs)) throw std::runtime_error(fmt::format("key {} is silent", note.key));
-    trials[note.key] = {.lufs = lufs, .rise = RiseOf(trial)};
+    // The room swells a slow attack on, as it does in the part. As a loop, the trial needs a silence to come from.
+    Sound roomy =
+        room.Play(instrument, {{.length = kTrialSeconds, .key = note.key, .velocity = kTrialVelocity}}, Take::Final);
+    roomy.MakeMono();
+    Sound led{.channels = 1, .samples = std::vector<float>(FramesIn(kLeadSeconds))};
+    led.samples.insert(led.samples.end(), roomy.samples.begin(), roomy.samples.end());
+    const double rise = led.HalfwayUp(kLeadSeconds);
+    trials[note.key] = {.lufs = lufs, .rise = std::isnan(rise) ? 0 : rise};
+    if (instrument.IsDrum()) continue;
     Sound held =
         synth.Play(instrument, {{.length = kHeldSeconds, .key = note.key, .velocity = kTrialVelocity}}, Take::Trial);
     held.MakeMono();
-    trials[note.key].cents = CentsOff(held, note.key);
+    trials[note.key].cents = CentsOff(held, FramesIn(kSettledSeconds), held.Frames(), note.key);
   }
   return trials;
 }
@@ -285,11 +309,11 @@ void EvenOut(const std::map<int, Trial>& trials, Notes& notes) {
   }
 }
 
-// A slow instrument starts early by what it takes to speak, so that it is heard on the beat as a prompt one is.
+// A slow instrument starts early by what it takes to speak, and a quicker one a little late, so that all are heard on
+// the beat as a prompt one is.
 void Anticipate(const std::map<int, Trial>& trials, Notes& notes) {
-  constexpr double kPromptRise = 0.006;
   for (auto& note : notes) {
-    const double early = std::min(note.start, std::max(0.0, trials.at(note.key).rise - kPromptRise));
+    const double early = std::min(note.start, trials.at(note.key).rise - kPromptRise);
     note.start -= early;
     note.length += early;
   }
@@ -305,17 +329,87 @@ std::map<int, double> Tuning(const std::map<int, Trial>& trials) {
   return cents;
 }
 
+// In a part, a held note may sound a few cents off from what its key's trial found: it swells and takes on vibrato,
+// and it rings in the room. The keys of the notes held alone are measured in the part as it was played and put right
+// once more; true if any was out.
+bool Retune(const Sound& played, const Notes& notes, std::map<int, double>& cents) {
+  constexpr double kHeld = 0.35, kClear = 0.05, kInTune = 1;
+  Sound part = played;
+  part.MakeMono();
+  std::map<int, std::vector<double>> heard;
+  for (const auto& note : notes) {
+    const double from = note.start + kSettledSeconds;
+    const bool alone = std::ranges::none_of(
+        notes, [&](const Note& other) { return &other != &note && other.start < note.End() && other.End() > from; });
+    if (alone && note.length > kHeld) {
+      heard[note.key].push_back(CentreOf(part, FramesIn(from), FramesIn(note.End() - kClear), note.key));
+    }
+  }
+  bool out = false;
+  for (auto& [key, off] : heard) {
+    std::ranges::nth_element(off, off.begin() + std::ssize(off) / 2);
+    if (const double median = off[off.size() / 2]; std::abs(median) > kInTune) {
+      cents[key] -= median;
+      out = true;
+    }
+  }
+  return out;
+}
+
+// Where a part comes in after a rest, what is heard first is the whole chord, or a stroke that rings in the room, not
+// each key alone: a strum comes in string by string. Each such entry is measured in the part as it was played and
+// moved so that it too is halfway up 6 ms after it was meant to be; true if any moved.
+bool PlaceEntries(const Sound& played, const Notes& meant, Notes& notes) {
+  constexpr double kRest = 0.5, kChord = 0.06, kNear = 0.002, kFarthest = 0.03;
+  Sound part = played;
+  part.MakeMono();
+  std::vector<size_t> order(meant.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, {}, [&](size_t i) { return meant[i].start; });
+  bool moved = false;
+  double silentFrom = -kRest;
+  for (size_t first = 0; first < order.size();) {
+    const double start = meant[order[first]].start;
+    size_t last = first;
+    while (last < order.size() && meant[order[last]].start < start + kChord) ++last;
+    if (start >= silentFrom + kRest) {
+      const double late = part.HalfwayUp(start) - kPromptRise;
+      if (std::isfinite(late) && std::abs(late) > kNear) {
+        const double shift = std::clamp(late, -kFarthest, kFarthest);
+        for (size_t i = first; i < last; ++i) {
+          Note& note = notes[order[i]];
+          const double early = std::min(note.start, shift);
+          note.start -= early;
+          note.length += early;
+        }
+        moved = true;
+      }
+    }
+    for (size_t i = first; i < last; ++i) silentFrom = std::max(silentFrom, meant[order[i]].End());
+    first = last;
+  }
+  return moved;
+}
+
 }  // namespace
 
 const char* SoundFontFile() { return kSoundFont; }
 
 Sound Synthesise(const Instrument& instrument, Notes notes) {
   Synth synth;
-  if (instrument.IsDrum()) return synth.Play(instrument, notes, Take::Final);
   const std::map<int, Trial> trials = Try(synth, instrument, notes);
+  const Notes meant = notes;
   Anticipate(trials, notes);
-  EvenOut(trials, notes);
-  return synth.Play(instrument, notes, Take::Final, Tuning(trials));
+  std::map<int, double> cents;
+  if (!instrument.IsDrum()) {
+    EvenOut(trials, notes);
+    cents = Tuning(trials);
+  }
+  Sound sound = synth.Play(instrument, notes, Take::Final, cents);
+  // A new synthesiser for each take after the first, whose reverb starts as the first one's did.
+  if (!instrument.IsDrum() && Retune(sound, notes, cents)) sound = Synth().Play(instrument, notes, Take::Final, cents);
+  if (!PlaceEntries(sound, meant, notes)) return sound;
+  return Synth().Play(instrument, notes, Take::Final, cents);
 }
 
 }  // namespace bake::music
