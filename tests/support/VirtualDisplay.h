@@ -43,6 +43,7 @@ class VirtualDisplay {
       Stop();
       throw std::runtime_error("Xvfb does not start");
     }
+    otherErrors = XSetErrorHandler(IgnoreGoneWindows);
   }
   ~VirtualDisplay() {
     if (display) XCloseDisplay(display);
@@ -80,6 +81,12 @@ class VirtualDisplay {
   }
 
  private:
+  // A window that was listed can be gone by the time it is looked at; the look then finds nothing.
+  static int IgnoreGoneWindows(Display* display, XErrorEvent* error) {
+    return error->error_code == BadWindow ? 0 : otherErrors(display, error);
+  }
+  static inline XErrorHandler otherErrors = nullptr;
+
   void Stop() {
     if (process <= 0) return;
     kill(process, SIGKILL);
