@@ -15,6 +15,19 @@ namespace {
 
 constexpr float kDistanceFromCamera = 10;
 
+// The nearest canvas above the node, as GetAbove<Canvas> finds it. Every canvas fits itself to the screen at every
+// step, so this looks only at the components that draw on the screen rather than casting each one.
+const Canvas* OuterCanvas(const Node& node) {
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    for (const auto& component : above->Components()) {
+      const Drawable* drawable = component->AsDrawable();
+      if (!drawable || drawable->space != Space::Screen) continue;
+      if (const auto* canvas = dynamic_cast<const Canvas*>(drawable)) return canvas;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 float CanvasScaler::ScaleFactor(Vec2 screenSize) const {
@@ -39,8 +52,7 @@ void Canvas::SetCamera(Camera* value) {
 Camera* Canvas::GetCamera() const { return static_cast<Camera*>(camera.Get()); }
 
 const Canvas& Canvas::Root() const {
-  const Node* parent = GetNode().Parent();
-  const Canvas* outer = parent ? parent->GetAbove<Canvas>() : nullptr;
+  const Canvas* outer = OuterCanvas(GetNode());
   return outer ? outer->Root() : *this;
 }
 

@@ -22,9 +22,7 @@ void Qb_XmlAnim_Ctrl::DrawFrame() {
   m_prev_anim_number = m_anim_number;
   m_prev_frame = m_data->GetFrameID(m_anim_number, m_anim_timer);
   if (m_view_type == eViewType::Mesh && m_renderer) {
-    m_util_vertices.clear();
-    m_data->DrawProc(m_prev_frame);
-    m_renderer->vertices = m_util_vertices;
+    m_renderer->MarkStale();  // built when it is drawn, which a hidden café is only now and then
   } else if (m_view_type == eViewType::RawImage && m_raw_ctrl) {
     Raw_DrawBefore();
     m_data->DrawProc_RawImage(m_prev_frame, *this);
@@ -44,6 +42,11 @@ void Qb_XmlAnim_Ctrl::Mesh_Initialize() {
     const auto original = materials->GetMaterial(MaterialManagerObject::kSpriteAnimation);
     if (original) m_renderer->material = std::make_shared<Material>(*original);
   }
+  m_renderer->SetBuilder([this](std::vector<Vertex>& vertices) {
+    m_util_vertices.clear();
+    m_data->DrawProc(m_prev_frame);
+    vertices.assign(m_util_vertices.begin(), m_util_vertices.end());
+  });
   m_renderer->vertices.clear();  // they were cut from the old atlas
   m_renderer->texture = m_data ? m_data->GetTexture() : nullptr;
 }
@@ -57,6 +60,7 @@ void Qb_XmlAnim_Ctrl::Mesh_Register(float x, float y, int id, std::span<const fl
 
 void Qb_XmlAnim_Ctrl::Mesh_Destroy() {
   if (!m_renderer) return;
+  m_renderer->SetBuilder(nullptr);
   m_renderer->vertices.clear();
   m_renderer->material = nullptr;
 }

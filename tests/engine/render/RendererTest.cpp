@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/MeshView.h"
 #include "engine/render/TextureStore.h"
 #include "engine/text/TextLayout.h"
 #include "support/RenderTest.h"
@@ -45,6 +46,25 @@ TEST_F(RendererTest, OrdersByDepthThenTreeAndHonoursLayers) {
   EXPECT_EQ(Seen({0, 0}), kGreen);
   camera.SetEnabled(false);
   EXPECT_EQ(Seen({0, 0}), kDark);
+}
+
+TEST_F(RendererTest, AStaleMeshIsBuiltOnceWhenItIsNextDrawnAsItIsThen) {
+  auto& mesh = top.AddChild("Mesh").Add<MeshView>();
+  mesh.texture = Texture::FromPixels({4, 4, kRed});
+  int builds = 0;
+  float left = -3;
+  mesh.SetBuilder([&](std::vector<Vertex>& vertices) {
+    ++builds;
+    AppendQuad(vertices, {left, -1, 2, 2});
+  });
+  EXPECT_EQ(Seen({-2, 0}), kDark);
+  mesh.MarkStale();
+  left = 1;
+  mesh.MarkStale();
+  EXPECT_EQ(builds, 0);
+  EXPECT_EQ(Seen({2, 0}), kRed);
+  EXPECT_EQ(Seen({-2, 0}), kDark);
+  EXPECT_EQ(builds, 1);
 }
 
 TEST_F(RendererTest, DrawsUprightWhereTheCameraSaysAndBlends) {

@@ -72,10 +72,10 @@ TEST_F(XmlAnimCtrlTest, FrozenItStillShowsAChangeOfActionAndNothingForAnUnknownO
   player.SetAnimationSpeed(0);
   player.SetAnimationTimer(-7);
   EXPECT_THAT(Shown(2), ElementsAre(0, 0));
-  EXPECT_FALSE(player.Mesh_GetRenderer()->vertices.empty());
+  EXPECT_FALSE(player.Mesh_GetRenderer()->Built().empty());
   player.SetActionNumber(9);
   world.Step();
-  EXPECT_TRUE(player.Mesh_GetRenderer()->vertices.empty());
+  EXPECT_TRUE(player.Mesh_GetRenderer()->Built().empty());
 }
 
 TEST_F(XmlAnimCtrlTest, BothViewsFoldAMirroredSpriteOverItsCorner) {
@@ -88,7 +88,7 @@ TEST_F(XmlAnimCtrlTest, BothViewsFoldAMirroredSpriteOverItsCorner) {
   // Where the module's bottom right corner lands, in pixels.
   const Vec2 wanted[] = {{30, -15}, {-10, 5}};
   for (const int sprite : {0, 1}) {
-    const Vertex& corner = player.Mesh_GetRenderer()->vertices.at(sprite * kVerticesPerQuad + 2);
+    const Vertex& corner = player.Mesh_GetRenderer()->Built().at(sprite * kVerticesPerQuad + 2);
     EXPECT_EQ(corner.uv, Vec2(0.5f, 0.5f));
     EXPECT_LT(glm::distance(Vec2(corner.position) * 100.f, wanted[sprite]), 0.001f);
     const Node& child = onCanvas.GetNode().At("controll").Child(sprite);
