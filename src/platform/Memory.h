@@ -5,10 +5,11 @@
 
 namespace platform {
 
-// Makes all threads share the freed blocks, and keeps those of a photo's size for the next one.
+// Makes all threads share the freed blocks, and keeps the small ones for the next.
 void TuneAllocator();
 
-// Gives back what is free now. It takes some milliseconds.
+// Gives back what is free now, and the pages of the graphics driver's shader compiler, which it takes again when it
+// next compiles. It takes some milliseconds.
 void ReturnFreeMemory();
 
 }  // namespace platform

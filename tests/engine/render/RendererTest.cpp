@@ -1,7 +1,11 @@
+#include <fstream>
+#include <sstream>
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshView.h"
 #include "engine/render/TextureStore.h"
 #include "engine/text/TextLayout.h"
+#include "platform/Memory.h"
 #include "support/RenderTest.h"
 
 namespace engine {
@@ -119,6 +123,44 @@ TEST_F(RendererTest, TexturesAreResidentOnlyWhileInUse) {
   Step(TextureStore::kIdleSteps + 1);
   EXPECT_FALSE(patch.sprite.texture->IsResident());
   EXPECT_EQ(Seen({0, 0}), kRed);
+}
+
+// Kilobytes of the shader compiler's code that are in the process's memory, if the graphics driver uses one.
+std::optional<int> ShaderCompilerCodeKilobytes() {
+  std::ifstream smaps("/proc/self/smaps");
+  std::optional<int> kilobytes;
+  bool inCompilerCode = false;
+  for (std::string line; std::getline(smaps, line);) {
+    std::istringstream fields(line);
+    std::string first, second;
+    fields >> first >> second;
+    if (first.find('-') != std::string::npos && first.back() != ':') {
+      std::string offset, device, inode, path;
+      fields >> offset >> device >> inode >> path;
+      inCompilerCode = second == "r-xp" && path.substr(path.rfind('/') + 1).starts_with("libLLVM");
+    } else if (inCompilerCode && first == "Rss:") {
+      kilobytes = kilobytes.value_or(0) + std::stoi(second);
+    }
+  }
+  return kilobytes;
+}
+
+TEST_F(RendererTest, FreeMemoryGoesBackWithTheShaderCompilersCodeAndDrawingGoesOn) {
+  AddPatch(top, kRed, {0, 0, 0});
+  EXPECT_EQ(Seen({0, 0}), kRed);
+  const std::optional<int> before = ShaderCompilerCodeKilobytes();
+  if (!before) GTEST_SKIP() << "the graphics driver builds its shaders without the library looked for";
+  EXPECT_GT(*before, 1024);
+
+  platform::ReturnFreeMemory();
+  EXPECT_LT(ShaderCompilerCodeKilobytes(), *before / 10);
+  // A kind of drawing not seen before has the driver compile again: a table that turns red into green.
+  Pixels redToGreen(4, 2, kGreen);
+  Material& grade = camera.GetNode().Add<Effect>(shaders::kColorTable).material;
+  grade.Set("_UserLut", Texture::FromPixels(redToGreen));
+  grade.Set("_UserLut_Params", Vec4(0.25f, 0.5f, 1, 1));
+  EXPECT_THAT(Seen({0, 0}), IsColor(kGreen));
+  EXPECT_GT(ShaderCompilerCodeKilobytes(), 0);
 }
 
 TEST_F(RendererTest, APhotoTakesOnlyTheDetailItNeedsAndLooksTheSame) {
