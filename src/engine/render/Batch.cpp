@@ -12,6 +12,11 @@ Vec3 Transformed(const Mat4& transform, Vec3 point) {
   return {row(0), row(1), row(2)};
 }
 
+Color32 Tinted(Color32 c, Color32 tint) {
+  return {MultiplyBytes(c.r, tint.r), MultiplyBytes(c.g, tint.g), MultiplyBytes(c.b, tint.b),
+          MultiplyBytes(c.a, tint.a)};
+}
+
 }  // namespace
 
 void Batch::Add(std::span<const Vertex> triangles, const DrawState& state) {
@@ -20,19 +25,21 @@ void Batch::Add(std::span<const Vertex> triangles, const DrawState& state) {
   if (triangles.empty() || tint.a == 0 || clippedAway) return;
 
   const int first = static_cast<int>(vertices.size());
+  vertices.resize(first + triangles.size());
+  Vertex* added = vertices.data() + first;
   bool solid = true;
   bool visible = false;
   Vec2 low(std::numeric_limits<float>::infinity()), high = -low;
+  // The corners of a picture mostly share one colour, which is tinted once.
+  Color32 untinted = triangles.front().color, color = Tinted(untinted, tint);
   for (const Vertex& vertex : triangles) {
-    const Color32 c = vertex.color;
-    const Color32 color{MultiplyBytes(c.r, tint.r), MultiplyBytes(c.g, tint.g), MultiplyBytes(c.b, tint.b),
-                        MultiplyBytes(c.a, tint.a)};
+    if (!(vertex.color == untinted)) color = Tinted(untinted = vertex.color, tint);
     solid &= color.a == 255;
     visible |= color.a != 0;
     const Vec3 position = Transformed(state.transform, vertex.position);
     low = {std::min(low.x, position.x), std::min(low.y, position.y)};
     high = {std::max(high.x, position.x), std::max(high.y, position.y)};
-    vertices.push_back({position, color, vertex.uv});
+    *added++ = {position, color, vertex.uv};
   }
   if (!visible || (view && !view->Overlaps(Rect::Between(low, high)))) return vertices.resize(first);
 

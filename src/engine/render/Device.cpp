@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
@@ -138,9 +139,11 @@ struct Device::Program {
 Device::Device() {
   glGenVertexArrays(1, &vertexArray);
   glGenBuffers(1, &vertexBuffer);
+  glGenBuffers(1, &indexBuffer);
   glGenFramebuffers(1, &framebuffer);
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
   Attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
   Attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
   Attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
@@ -150,6 +153,7 @@ Device::Device() {
 
 Device::~Device() {
   glDeleteFramebuffers(1, &framebuffer);
+  glDeleteBuffers(1, &indexBuffer);
   glDeleteBuffers(1, &vertexBuffer);
   glDeleteVertexArrays(1, &vertexArray);
 }
@@ -185,7 +189,27 @@ void Device::Draw(const Batch& batch, const Surface& surface, const Pass& pass) 
   }
   Select(surface);
   glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size_bytes(), batch.Vertices().data(), GL_STREAM_DRAW);
+  ListCorners(batch.Vertices());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STREAM_DRAW);
   for (const Batch::Run& run : batch.Runs()) DrawRun(run, surface, pass);
+}
+
+// A corner that repeats one of the triangle before it, as the two triangles of a quad share their diagonal, takes
+// that corner's vertex: a software device shades each vertex once however many triangles use it. The triangles stay
+// the same, corner for corner.
+void Device::ListCorners(std::span<const Vertex> vertices) {
+  corners.resize(vertices.size());
+  for (size_t corner = 0; corner < vertices.size(); ++corner) {
+    corners[corner] = static_cast<uint32_t>(corner);
+    if (corner < 3) continue;
+    const size_t before = corner - corner % 3 - 3;
+    for (size_t other = before; other < before + 3; ++other) {
+      if (std::memcmp(&vertices[corner], &vertices[other], sizeof(Vertex)) == 0) {
+        corners[corner] = corners[other];
+        break;
+      }
+    }
+  }
 }
 
 void Device::DrawRun(const Batch::Run& run, const Surface& surface, const Pass& pass) {
@@ -207,7 +231,8 @@ void Device::DrawRun(const Batch::Run& run, const Surface& surface, const Pass& 
   Enable(GL_BLEND, !opaque && !pass.overwrite);
   Enable(GL_SCISSOR_TEST, run.clip.has_value());
   if (run.clip) Scissor(*run.clip, pass.view, surface.viewport);
-  glDrawArrays(GL_TRIANGLES, run.first, run.count);
+  glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(static_cast<size_t>(run.first) * sizeof(uint32_t)));
 }
 
 const Device::Program& Device::ProgramFor(const Material* material, Sampling sampling, bool writeDepth) {

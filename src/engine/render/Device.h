@@ -1,9 +1,10 @@
-// The renderer's hold on OpenGL ES: shader programs, the vertex buffer and the
-// resident textures. It draws batches into a surface and knows nothing of scenes.
+// The renderer's hold on OpenGL ES: shader programs, the vertex and index buffers and
+// the resident textures. It draws batches into a surface and knows nothing of scenes.
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Batch.h"
@@ -42,6 +43,7 @@ class Device {
   enum class Sampling { None, Color, DistanceField };
 
   void Select(const Surface& surface);
+  void ListCorners(std::span<const Vertex> vertices);
   void DrawRun(const Batch::Run& run, const Surface& surface, const Pass& pass);
   const Program& ProgramFor(const Material* material, Sampling sampling, bool writeDepth);
   void SetValues(const Program& program, const Material& material);
@@ -50,7 +52,9 @@ class Device {
   std::vector<std::unique_ptr<Program>> programs;
   unsigned vertexArray = 0;
   unsigned vertexBuffer = 0;
+  unsigned indexBuffer = 0;
   unsigned framebuffer = 0;
+  std::vector<uint32_t> corners;  // a vertex for each corner of the batch's triangles
 };
 
 }  // namespace engine

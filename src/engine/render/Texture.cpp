@@ -68,6 +68,37 @@ class PixelTexture final : public PictureTexture {
   std::shared_ptr<const Pixels> pixels;
 };
 
+// A software device leaves triangles that cross the edges of a target whole, and sets them up and draws them faster,
+// only where the target's channels lie blue, green, red, alpha in memory. Where a device cannot draw into such a
+// texture, targets keep the usual order.
+constexpr GLenum kBlueFirst = 0x80E1;  // GL_BGRA_EXT
+
+// Looks once, and leaves the bindings as they were.
+bool DrawsIntoBlueFirst() {
+  static const bool draws = [] {
+    GLint boundTexture = 0, boundFramebuffer = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &boundTexture);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &boundFramebuffer);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLuint probe = 0;
+    glGenTextures(1, &probe);
+    glBindTexture(GL_TEXTURE_2D, probe);
+    const Color32 pixel{0, 0, 0, 0};
+    glTexImage2D(GL_TEXTURE_2D, 0, kBlueFirst, 1, 1, 0, kBlueFirst, GL_UNSIGNED_BYTE, &pixel);
+    bool complete = glGetError() == GL_NO_ERROR;
+    if (complete) {
+      const Framebuffer framebuffer(probe);
+      complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    glDeleteTextures(1, &probe);
+    glBindTexture(GL_TEXTURE_2D, boundTexture);
+    glBindFramebuffer(GL_FRAMEBUFFER, boundFramebuffer);
+    return complete;
+  }();
+  return draws;
+}
+
 }  // namespace
 
 Texture::Texture(PixelSize size) : size(size) {
@@ -109,7 +140,11 @@ Pixels RenderTarget::ReadPixels() const {
 
 Texture::Traits RenderTarget::Upload() const {
   const Pixels clear(Width(), Height());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.colors.data());
+  if (DrawsIntoBlueFirst()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, kBlueFirst, Width(), Height(), 0, kBlueFirst, GL_UNSIGNED_BYTE, clear.colors.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.colors.data());
+  }
   return {.pinned = true};
 }
 

@@ -101,6 +101,29 @@ TEST_F(RendererTest, ClipsAndStretchesScreenDrawablesOverTheWorld) {
   EXPECT_THAT(shot.At(30, 150), IsColor(kBlue));
 }
 
+// Each triangle keeps its own corners where it meets the one before it at the same place.
+TEST_F(RendererTest, TrianglesThatShareAPlaceKeepTheirOwnColoursAndPictures) {
+  Pixels halves(20, 10, kRed);
+  for (int y = 0; y < 10; ++y) std::fill_n(&halves.At(10, y), 10, kBlue);
+  const auto halvesTexture = Texture::FromPixels(halves);
+  top.AddChild("Canvas").Add<Painter>([&](Batch& batch) {
+    std::vector<Vertex> colours;  // the upper right half red, the lower left blue
+    AppendQuad(colours, {100, 100, 400, 400}, kWholeTexture, kRed);
+    for (size_t i = 3; i < 6; ++i) colours[i].color = kBlue;
+    batch.Add(colours, {});
+    std::vector<Vertex> mirrored;  // the picture as it is in the upper right half, mirrored in the lower left
+    AppendQuad(mirrored, {600, 100, 400, 400});
+    mirrored[3].uv = {0, 0}, mirrored[4].uv = {1, 0}, mirrored[5].uv = {1, 1};
+    batch.Add(mirrored, {.texture = halvesTexture.get()});
+  });
+  const Pixels shot = Shot();
+  EXPECT_EQ(shot.At(40, 192 - 40), kRed);
+  EXPECT_EQ(shot.At(20, 192 - 20), kBlue);
+  EXPECT_THAT(shot.At(90, 192 - 40), IsColor(kBlue));
+  EXPECT_THAT(shot.At(64, 192 - 38), IsColor(kBlue));
+  EXPECT_THAT(shot.At(70, 192 - 45), IsColor(kRed));
+}
+
 TEST_F(RendererTest, TargetsAreDrawnBesideTheScreen) {
   AddPatch(top, kRed, {20, 0.5f, 0});
   auto& other = top.AddChild("Other").SetLocalPosition({20, 0, 0}).Add<Camera>();
