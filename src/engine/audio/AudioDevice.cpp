@@ -73,7 +73,7 @@ AudioDevice::AudioDevice() {
       ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
       ALC_MAX_AUXILIARY_SENDS, Voice::kSendCount,
       ALC_HRTF_SOFT, ALC_FALSE,
-      ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+      ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,  // ours is cheaper, and leaves a quiet mix untouched
       0};
   // clang-format on
   device = alcLoopbackOpenDeviceSOFT(nullptr);
@@ -123,6 +123,7 @@ void AudioDevice::Render(std::span<float> interleaved) {
       if (voice->generating) voice->Refill();
     }
     alcRenderSamplesSOFT(device, interleaved.data(), static_cast<ALCsizei>(frames));
+    limiter.Process(interleaved.first(frames * Audio::kChannels));
     interleaved = interleaved.subspan(frames * Audio::kChannels);
     rendered += frames;
   }
