@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Limiter.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -10,6 +11,10 @@ namespace {
 
 constexpr int kRate = Audio::kSampleRate;
 constexpr float kLevel = 0.25f;
+
+float Peak(std::span<const float> samples) {
+  return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+}
 
 class AudioTest : public testing::Test {
  protected:
@@ -33,10 +38,6 @@ class AudioTest : public testing::Test {
     audio.Step();
     for (size_t i = channel; i < both.size(); i += 2) one.push_back(both[i]);
     return one;
-  }
-
-  static float Peak(std::span<const float> samples) {
-    return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
   }
 
   Audio audio;
@@ -117,8 +118,74 @@ TEST_F(AudioTest, EffectsRingOnAfterTheClipHasEnded) {
 }
 
 TEST_F(AudioTest, TheLimiterHoldsALoudMixInRange) {
-  for (int i = 0; i < 4; ++i) Source(Pulse(kRate, kRate, 0.9f)).Play();
-  EXPECT_THAT(Peak(Hear(0.5)), testing::AllOf(testing::Gt(0.7f), testing::Le(1.001f)));
+  for (int i = 0; i < 12; ++i) Source(Pulse(kRate, kRate, 1)).Play();
+  EXPECT_THAT(Peak(Hear(0.5)), testing::AllOf(testing::Gt(0.9f), testing::Le(Limiter::kCeiling)));
+}
+
+// A sine of 440 Hz at `level`, from `frame` on.
+std::vector<float> Sine(int frames, float level, int frame = 0) {
+  std::vector<float> samples;
+  for (int i = frame; i < frame + frames; ++i) samples.insert(samples.end(), 2, level * std::sin(0.0626894f * i));
+  return samples;
+}
+
+// The input in calls of `sizes` frames in turn, and what came out.
+std::vector<float> Limit(Limiter& limiter, std::vector<float> samples, std::span<const int> sizes) {
+  std::span<float> rest(samples);
+  for (size_t call = 0; !rest.empty(); ++call) {
+    const size_t size = std::min<size_t>(2 * sizes[call % sizes.size()], rest.size());
+    limiter.Process(rest.first(size));
+    rest = rest.subspan(size);
+  }
+  return samples;
+}
+
+TEST(LimiterTest, AQuietMixComesOutUntouchedALookAheadLate) {
+  const std::vector<int> calls[] = {{1}, {37, 512, 3}, {735}, {44}, {4096}};
+  const std::vector<float> quiet = Sine(20000, Limiter::kCeiling);
+  for (const auto& sizes : calls) {
+    Limiter limiter(2);
+    const std::vector<float> heard = Limit(limiter, quiet, sizes);
+    ASSERT_TRUE(std::all_of(heard.begin(), heard.begin() + 2 * Limiter::kLookAhead, [](float s) { return s == 0; }));
+    EXPECT_TRUE(
+        std::equal(quiet.begin(), quiet.end() - 2 * Limiter::kLookAhead, heard.begin() + 2 * Limiter::kLookAhead))
+        << sizes.front();
+  }
+}
+
+TEST(LimiterTest, ALoudStretchIsLoweredSmoothlyAndThenLeftAlone) {
+  constexpr int kQuiet = 10000, kLoud = 20000;
+  constexpr float kQuietLevel = 0.5f;
+  const std::vector<int> calls[] = {{1}, {37, 512, 3}, {735}};
+  // A quiet sine that jumps to sixteen times full scale and later falls back for a second.
+  std::vector<float> input = Sine(kQuiet, kQuietLevel);
+  for (const auto& [frames, level] : {std::pair(kLoud, 16.f), std::pair(kRate, kQuietLevel)}) {
+    const std::vector<float> more = Sine(frames, level, static_cast<int>(input.size() / 2));
+    input.insert(input.end(), more.begin(), more.end());
+  }
+  for (const auto& sizes : calls) {
+    Limiter limiter(2);
+    const std::vector<float> heard = Limit(limiter, input, sizes);
+    EXPECT_LE(Peak(heard), Limiter::kCeiling);
+    EXPECT_GT(Peak(std::span(heard).subspan(2 * kQuiet, 2 * kLoud)), 0.95f);
+    // The gain moves by at most its whole range over the look-ahead in a frame, so there is no click.
+    float gain = 1, steepest = 0;
+    size_t last = 0;
+    for (size_t i = 2 * Limiter::kLookAhead; i < heard.size(); i += 2) {
+      const float in = input[i - 2 * Limiter::kLookAhead];
+      if (std::abs(in) < 0.1f) continue;
+      ASSERT_EQ(heard[i], heard[i + 1]);
+      steepest = std::max(steepest, std::abs(heard[i] / in - gain) * 2 / static_cast<float>(i - last));
+      gain = heard[i] / in;
+      last = i;
+    }
+    EXPECT_LT(steepest, 1.5f / Limiter::kLookAhead) << sizes.front();
+    // Well after the loud stretch the mix is heard as it was mixed again.
+    const size_t back = 2 * (kQuiet + kLoud + kRate / 2);
+    EXPECT_TRUE(std::equal(input.begin() + back - 2 * Limiter::kLookAhead, input.end() - 2 * Limiter::kLookAhead,
+                           heard.begin() + back))
+        << sizes.front();
+  }
 }
 
 TEST_F(AudioTest, AGeneratorKeepsItsOwnPitch) {

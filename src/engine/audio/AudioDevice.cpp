@@ -8,8 +8,8 @@ namespace {
 
 // A five-bird café holds about 30 MiB; more means that songs have been changed.
 constexpr size_t kDecodedBudget = 40 << 20;
-// Short enough for a generator's queue never to run dry within one call.
-constexpr int64_t kLongestRender = Voice::kGeneratorFrames;
+// Short enough for a generator's queue never to run dry within one call. Clips alone are rendered in one call.
+constexpr int64_t kLongestGeneratedRender = Voice::kGeneratorFrames;
 
 float Configure(ALuint effect, const ReverbEffect& reverb) {
   alEffecti(effect, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
@@ -73,7 +73,7 @@ AudioDevice::AudioDevice() {
       ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
       ALC_MAX_AUXILIARY_SENDS, Voice::kSendCount,
       ALC_HRTF_SOFT, ALC_FALSE,
-      ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+      ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,  // ours is cheaper, and leaves a quiet mix untouched
       0};
   // clang-format on
   device = alcLoopbackOpenDeviceSOFT(nullptr);
@@ -116,13 +116,17 @@ float AudioDevice::MeasureCentreGain() {
 void AudioDevice::Render(std::span<float> interleaved) {
   const auto lock = Lock();
   while (interleaved.size() >= Audio::kChannels) {
-    int64_t frames = std::min(kLongestRender, std::ssize(interleaved) / Audio::kChannels);
+    int64_t frames = std::ssize(interleaved) / Audio::kChannels;
     for (Voice* voice : voices) {
       if (voice->due && *voice->due <= rendered) voice->Begin();
       if (voice->due) frames = std::min(frames, *voice->due - rendered);
-      if (voice->generating) voice->Refill();
+      if (voice->generating) {
+        voice->Refill();
+        frames = std::min(frames, kLongestGeneratedRender);
+      }
     }
     alcRenderSamplesSOFT(device, interleaved.data(), static_cast<ALCsizei>(frames));
+    limiter.Process(interleaved.first(frames * Audio::kChannels));
     interleaved = interleaved.subspan(frames * Audio::kChannels);
     rendered += frames;
   }

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Limiter.h"
 
 namespace engine {
 
@@ -61,6 +62,7 @@ class AudioDevice {
   std::recursive_mutex mutex;
   std::vector<Voice*> voices;
   std::vector<std::weak_ptr<EffectSlot>> slots;
+  Limiter limiter{Audio::kChannels};
   int64_t rendered = 0;
   float centreGain = 1;  // what the panner makes of a mono sound in the middle
   std::atomic<size_t> decodedBytes = 0;
