@@ -44,8 +44,9 @@ void MeasureCafe() {
 
   rig.Play(R"(tap /CanvasMain/PanelTop/ButtonMenu
               tap /CanvasMenu/PanelWindow/ImageWindow/PanelButtons/ButtonShop
-              until "1/11"
-              wait 2)");
+              until "1/11")");
+  // Played live, as a player sees it open, so that its pictures come in now and not while it is at rest.
+  rig.runner.Run(2);
   Print("still_vs_cafe", CoresWhileRunning(rig) / cafe);
 }
 
