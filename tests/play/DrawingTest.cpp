@@ -1,3 +1,4 @@
+#include "engine/render/TextureStore.h"
 #include "support/CafeTest.h"
 
 namespace Qb::Kivo {
@@ -52,6 +53,41 @@ TEST_F(DrawingTest, TheCafeIsDrawnWheneverItsPictureChangesAndTheShopAtRestIsNot
   ASSERT_TRUE(Sees("2/11"));
   countDrawn();
   EXPECT_EQ(countDrawn(), 0);
+}
+
+// The café's camera is off while the shop covers it; its pictures must still be there when the shop closes, or they
+// are all decoded again on the first frame after.
+TEST_F(DrawingTest, TheCafesPicturesOutlastALongStayInTheShop) {
+  fixture::SavedGame().MakeRich().SeatBand().Write();
+  EnterCafe();
+  ASSERT_TRUE(runner->DrawIfDue(Time::Unscaled()));
+  // What the café draws, its world and its buttons.
+  engine::Batch batch;
+  std::function<void(const engine::Node&)> draw = [&](const engine::Node& node) {
+    for (const auto& component : node.Components()) {
+      engine::Drawable* drawable = component->IsRunning() ? component->AsDrawable() : nullptr;
+      if (drawable) drawable->Draw(batch);
+    }
+    for (const auto& child : node.Children()) {
+      if (child->IsActive()) draw(*child);
+    }
+  };
+  draw(GetWorld().Top());
+  std::set<const engine::Texture*> pictures;
+  for (const engine::Batch::Run& run : batch.Runs()) {
+    if (run.texture && run.texture->IsResident()) pictures.insert(run.texture);
+  }
+  ASSERT_GT(pictures.size(), 5u);
+
+  OpenFromMenu("/CanvasMenu/PanelWindow/ImageWindow/PanelButtons/ButtonShop");
+  ASSERT_TRUE(Sees("1/11"));
+  for (uint64_t step = 0; step < engine::TextureStore::kIdleSteps * 5 / 4; ++step) {
+    Step();
+    runner->DrawIfDue(Time::Unscaled());
+  }
+  EXPECT_FALSE(Cafe().cameraCafeMain->IsEnabled());
+  const auto evicted = std::ranges::count_if(pictures, [](const auto* texture) { return !texture->IsResident(); });
+  EXPECT_EQ(evicted, 0) << "of " << pictures.size();
 }
 
 }  // namespace

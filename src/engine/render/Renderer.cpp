@@ -299,6 +299,20 @@ class Renderer::Impl {
       drawables.Collect(*cameras[i].component, pixels, cameraBatches[i]);
       (isWorldHidden ? hidden : shown).AddInFull(cameraBatches[i]);
     }
+    // A camera that showed the world when the cover came and has been turned off behind it is looked through all the
+    // same, so that what it showed is there when the cover goes and it is turned on again.
+    if (!isWorldHidden) coveredCameras.clear();
+    for (const auto& entry : cameras) {
+      if (std::ranges::find(coveredCameras, entry.component, &Handle<Camera>::Get) == coveredCameras.end()) {
+        coveredCameras.emplace_back(entry.component);
+      }
+    }
+    for (const Handle<Camera>& covered : coveredCameras) {
+      const Camera* camera = covered.Get();
+      if (!looksBehind || !camera || camera->IsRunning() || camera->target || camera->suspended) continue;
+      drawables.Collect(*camera, pixels, coveredBatch);
+      hidden.AddInFull(coveredBatch);
+    }
     if (isWorldHidden) cameras.clear();
     GetDevice().Textures().ProvideForScreen(shown, hidden);
     isAnyShownMissing =
@@ -411,7 +425,8 @@ class Renderer::Impl {
   }
 
   std::unique_ptr<Device> device;
-  Batch screenBatch, targetBatch, quadBatch;
+  Batch screenBatch, targetBatch, quadBatch, coveredBatch;
+  std::vector<Handle<Camera>> coveredCameras;  // those that showed the world since the cover last came
   std::vector<Batch> cameraBatches;
   std::vector<Ranked<Camera>> cameras;
   Drawables drawables;

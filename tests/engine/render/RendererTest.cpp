@@ -244,6 +244,32 @@ TEST_F(RendererTest, WhatAPageHidesIsKeptAndShowsThroughOnceThePageFades) {
   EXPECT_THAT(Seen({0, 0}), IsColor(Color32{127, 0, 128}));
 }
 
+// A game turns off the camera of a world that a page covers, to spare its drawing; the world's pictures stay for when
+// the page goes, so that they need not all be decoded again in one frame. A camera turned off in the open lets them go.
+TEST_F(RendererTest, ACameraTurnedOffBehindAPageKeepsItsPicturesUntilThePageGoes) {
+  const auto patch = AddPatch(top, kRed, {0, 0, 0}).sprite.texture;
+  Shot();
+  const auto page = Texture::FromPixels({4, 4, kBlue});
+  Node& pageNode = top.AddChild("Page");
+  pageNode.Add<Painter>([&](Batch& batch) {
+    batch.AddQuad({0, 0, kScreenSize.x, kScreenSize.y}, kWholeTexture, {.texture = page.get()});
+  });
+  EXPECT_EQ(Seen({0, 0}), kBlue);
+  camera.SetEnabled(false);
+  for (int i = 0; i < 3; ++i) {
+    Step(TextureStore::kIdleSteps - 1);
+    EXPECT_EQ(Seen({0, 0}), kBlue);
+  }
+  EXPECT_TRUE(patch->IsResident());
+
+  pageNode.SetActive(false);
+  EXPECT_EQ(Seen({0, 0}), kDark);
+  Step(TextureStore::kIdleSteps + 1);
+  EXPECT_FALSE(patch->IsResident());
+  camera.SetEnabled(true);
+  EXPECT_EQ(Seen({0, 0}), kRed);
+}
+
 TEST_F(RendererTest, GradesByTableAndTakesTheOtherTableFarAway) {
   // The smallest table there is, and one that turns everything blue.
   Pixels swapRedAndGreen(4, 2);
