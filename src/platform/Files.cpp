@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -22,8 +21,6 @@ constexpr std::string_view kTemporaryExtension = ".tmp";
 
 FileFault::Filter activeFault;
 int activeFaultError = EIO;
-
-std::atomic<int> lastWriteError = 0;
 
 std::mutex keptMutex;
 std::vector<KeptFile> keptFiles;  // each once
@@ -82,7 +79,7 @@ ReadResult ReadFile(const fs::path& path) {
   return {ReadStatus::Found, std::move(bytes)};
 }
 
-bool WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
+WriteResult WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
   // The process id keeps two games apart in the folders they share.
@@ -92,16 +89,11 @@ bool WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
     const int error = errno;
     Fail("write", path);
     unlink(temporary.c_str());
-    lastWriteError = error;
-    return false;
+    return WriteResult::Failure(error);
   }
   FlushFolderOf(path);
-  return true;
+  return {};
 }
-
-int LastWriteError() { return lastWriteError; }
-
-bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 
 void RemoveUnfinishedWrites(const fs::path& folder, std::string_view extension) {
   std::error_code ignored;
@@ -128,9 +120,9 @@ bool FileExists(const fs::path& path) {
   return fs::exists(path, ignored);
 }
 
-bool KeepAsBad(const fs::path& path) {
+WriteResult KeepAsBad(const fs::path& path) {
   const ReadResult original = ReadFile(path);
-  if (original.status == ReadStatus::Missing) return true;
+  if (original.status == ReadStatus::Missing) return {};
   for (int number = 1;; ++number) {
     const fs::path copy = path.string() + (number == 1 ? ".bad" : fmt::format(".bad.{}", number));
     if (FileExists(copy)) {
@@ -138,12 +130,18 @@ bool KeepAsBad(const fs::path& path) {
       const ReadResult kept = original.Found() ? ReadFile(copy) : ReadResult{};
       if (!fs::equivalent(path, copy, ignored) && !(kept.Found() && kept.bytes == original.bytes)) continue;
       RecordKept(path, copy);
-      return true;
+      return {};
     }
     // What cannot be read cannot be copied, but a second name keeps it when the first is replaced.
-    const bool kept = original.Found() ? WriteFile(copy, original.bytes)
-                                       : link(path.c_str(), copy.c_str()) == 0 || Fail("keep", path);
-    if (kept) Report(fmt::format("{} cannot be used; it is kept as {}", path.string(), copy.filename().string()));
+    const WriteResult kept = original.Found()                        ? WriteFile(copy, original.bytes)
+                             : link(path.c_str(), copy.c_str()) == 0 ? WriteResult()
+                                                                     : WriteResult::Failure(errno);
+    if (kept) {
+      Report(fmt::format("{} cannot be used; it is kept as {}", path.string(), copy.filename().string()));
+    } else if (!original.Found()) {
+      errno = kept.Error();
+      Fail("keep", path);
+    }
     RecordKept(path, kept ? copy : path);
     return kept;
   }

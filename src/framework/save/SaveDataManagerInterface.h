@@ -49,8 +49,9 @@ class SaveFiles {
   // A save that could not be written stays pending, and is what its file loads as, until it is written, a newer one
   // takes its place or the file is deleted. This tries them all; false when one is left.
   bool FlushPendingSaves();
-  // Whether a save waits because it could not be written.
+  // Whether a save waits because it could not be written, and why the last try failed.
   bool HasPendingSaves() const { return !pendingPayloads.empty(); }
+  const platform::WriteResult& PendingFailure() const { return pendingFailure; }
 
   static std::string CreateSaveDataFileName(int fileNumber);
   static bool CheckSaveDataExists(int fileNumber);
@@ -81,10 +82,11 @@ class SaveFiles {
  private:
   std::optional<Bytes> ReadPayload(int fileNumber, int size, ByteView file);
   std::optional<Bytes> ReadWholeCopies(int size, ByteView file);
-  bool Write(int fileNumber, ByteView payload);
+  platform::WriteResult Write(int fileNumber, ByteView payload);
 
   Util::BadFileKeeper badFiles;
   std::map<int, Bytes> pendingPayloads;  // by file number
+  platform::WriteResult pendingFailure;  // of the last try to write one
   double retryTimer = 0;                 // seconds
 };
 

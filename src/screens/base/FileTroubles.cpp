@@ -54,11 +54,18 @@ constexpr Vec2 kPlateOffset{0, -150};  // below the café's counters
 constexpr float kPlateFontSize = 32;
 constexpr size_t kFolderLineLength = 36;  // characters, at the plate's font size
 
-bool SavesFail() {
-  const auto failing = [](const DeferredSaveFile* file) { return file && file->IsSaveFailing(); };
-  const SaveDataManager* saves = SaveDataManager::Instance();
-  return (saves && saves->HasPendingSaves()) || failing(PhotoAlbumManager::Instance()) ||
-         failing(PhotoInvitationManager::Instance());
+// Why the saves that wait could not be written; none while nothing waits.
+std::vector<platform::WriteResult> FailingSaves() {
+  std::vector<platform::WriteResult> failures;
+  if (const SaveDataManager* saves = SaveDataManager::Instance(); saves && saves->HasPendingSaves()) {
+    failures.push_back(saves->PendingFailure());
+  }
+  const auto addFailing = [&](const DeferredSaveFile* file) {
+    if (file && file->IsSaveFailing()) failures.push_back(file->LastSave());
+  };
+  addFailing(PhotoAlbumManager::Instance());
+  addFailing(PhotoInvitationManager::Instance());
+  return failures;
 }
 
 }  // namespace
@@ -108,14 +115,16 @@ std::string DescribeKeptFiles(std::span<const platform::KeptFile> kept, std::spa
 }
 
 void SaveWarning::OnUpdate() {
-  if (!SavesFail()) {
+  const std::vector<platform::WriteResult> failures = FailingSaves();
+  if (failures.empty()) {
     if (!plate) return;
     plate->Destroy();
     plate = nullptr;
     Notice::Show(kSavedAgain.Text());
     return;
   }
-  const char* text = (platform::IsNoRoom(platform::LastWriteError()) ? kCannotSaveNoRoom : kCannotSave).Text();
+  const bool noRoom = std::ranges::any_of(failures, &platform::WriteResult::IsNoRoom);
+  const char* text = (noRoom ? kCannotSaveNoRoom : kCannotSave).Text();
   if (!plate) {
     const BuildScope scope;
     plate = &Notice::AddPlate(GetNode(), "SaveWarning", place::Top(kPlateSize, kPlateOffset), text, kPlateFontSize);
