@@ -74,8 +74,9 @@ void BadFileKeeper::Keep(const fs::path& file) {
 }
 
 platform::WriteResult BadFileKeeper::Settle(const fs::path& file, ByteView read, ByteView again) {
-  if (!std::ranges::equal(read, again)) Keep(file);
-  return {};
+  if (std::ranges::equal(read, again)) return {};
+  Keep(file);
+  return Write(file, again);
 }
 
 platform::WriteResult BadFileKeeper::Write(const fs::path& file, ByteView bytes) {

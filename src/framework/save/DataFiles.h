@@ -46,7 +46,8 @@ bool CopyDirectory(const std::filesystem::path& sourceDirName, const std::filesy
 
 // The rule for a file that the game reads whole and writes whole, in one place. A file that cannot be used, or that the
 // game would not write back byte for byte as it read it (bytes over or missing, a value it had to change), is kept as
-// NAME.bad before anything replaces it.
+// NAME.bad before anything replaces it. One that was read all the same is then written again as the game holds it, so
+// that the player hears of it at one start only; the copy stays.
 class BadFileKeeper {
  public:
   // For a file that cannot be used at all. It stays in place, since a later start may be able to read it.

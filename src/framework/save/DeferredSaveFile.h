@@ -31,7 +31,8 @@ class DeferredSaveFile {
   virtual void Unpack(ByteSpan file) = 0;
 
   // A missing file is written from memory. One that cannot be read or understood is kept as NAME.sav.bad, and so is
-  // one that is read but would not be written back as it is: with bytes left over or values changed.
+  // one that is read but would not be written back as it is: with bytes left over or values changed. That one is then
+  // written again from what was read.
   bool Load();
   platform::WriteResult SaveNow();
   void RequestSave(bool mayDefer);

@@ -44,6 +44,8 @@ bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
       // takes the defaults for a new game and starts over with this file.
       badFiles.Keep(path);
       if (read) payload = ReadWholeCopies(size, file);
+      // Written whole again, it is told of at this start only.
+      if (payload) badFiles.Settle(path, file, Util::EncodeProtectBytes(*payload));
     }
     if (payload) {
       DataReadWrite(false, fileNumber, *payload);
@@ -125,7 +127,9 @@ bool SaveFiles::CheckLoadable(int fileNumber) {
   const bool read = Util::LoadDataFile(name, file);
   if (read && ReadPayload(fileNumber, size, file)) return true;
   badFiles.Keep(path);
-  return read && ReadWholeCopies(size, file);
+  const auto payload = read ? ReadWholeCopies(size, file) : std::nullopt;
+  if (payload) badFiles.Settle(path, file, Util::EncodeProtectBytes(*payload));
+  return payload.has_value();
 }
 
 std::string SaveFiles::CreateSaveDataFileName(int fileNumber) {
