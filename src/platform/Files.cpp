@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 
@@ -18,6 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr size_t kReadChunk = 64 * 1024;
 constexpr std::string_view kTemporaryExtension = ".tmp";
+// How long a write of another computer may take at most, with its clock a little off.
+constexpr auto kSettledWrite = std::chrono::hours(1);
 
 FileFault::Filter activeFault;
 int activeFaultError = EIO;
@@ -47,6 +53,19 @@ void FlushFolderOf(const fs::path& path) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
   if (const Descriptor file{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)}) fsync(file.Get());
 }
+
+// The process that writes a temporary NAME.PID.tmp, or 0 when the path is none.
+int WriterOf(const fs::path& path) {
+  if (path.extension() != kTemporaryExtension) return 0;
+  const std::string number = path.stem().extension().string();  // ".PID"
+  const char* end = number.data() + number.size();
+  int process = 0;
+  if (number.size() < 2 || std::from_chars(number.data() + 1, end, process).ptr != end) return 0;
+  return std::max(process, 0);
+}
+
+// This process writes nothing yet when it clears up, so a temporary under its own number is an earlier one's.
+bool IsRunning(int process) { return process != getpid() && (kill(process, 0) == 0 || errno != ESRCH); }
 
 bool WriteAndFlush(const fs::path& path, std::span<const uint8_t> bytes) {
   const Descriptor file{open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666)};
@@ -95,11 +114,20 @@ WriteResult WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
   return {};
 }
 
-void RemoveUnfinishedWrites(const fs::path& folder, std::string_view extension) {
+void RemoveUnfinishedWrites(const fs::path& folder, std::initializer_list<std::string_view> extensions,
+                            bool otherComputersWrite) {
+  const auto isOurs = [&](const fs::path& target) {
+    return extensions.size() == 0 || std::ranges::find(extensions, target.extension().string()) != extensions.end();
+  };
   std::error_code ignored;
-  for (const fs::path& path : fs::directory_iterator(folder, ignored)) {
-    const fs::path target = path.stem().stem();  // without the process id
-    if (path.extension() == kTemporaryExtension && target.extension() == extension) RemoveFile(path);
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    const int writer = WriterOf(entry.path());
+    if (writer == 0 || IsRunning(writer) || !isOurs(entry.path().stem().stem()) || !entry.is_regular_file(ignored)) {
+      continue;
+    }
+    std::error_code unknown;
+    const auto age = fs::file_time_type::clock::now() - entry.last_write_time(unknown);
+    if (!otherComputersWrite || (!unknown && age > kSettledWrite)) RemoveFile(entry.path());
   }
 }
 

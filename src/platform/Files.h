@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,9 +62,11 @@ struct SavedPicture {
 // Writes a temporary file, flushes it, renames it over `path` and flushes the folder, which is made when it is
 // missing. On failure the old file stays as it was.
 WriteResult WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
-// Removes what a crash in the middle of WriteFile left of the files with that extension. Only for a folder in which no
-// other program is writing.
-void RemoveUnfinishedWrites(const std::filesystem::path& folder, std::string_view extension);
+// Removes what WriteFile left in `folder` when its process was killed in the middle: NAME.PID.tmp, for a process that
+// no longer runs, and only where NAME ends in one of `extensions` (any, when there are none). Where other computers
+// may write too, a temporary must also have stood unchanged for an hour, since their processes cannot be asked.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder,
+                            std::initializer_list<std::string_view> extensions = {}, bool otherComputersWrite = false);
 
 // A missing file counts as removed.
 bool RemoveFile(const std::filesystem::path& path);
