@@ -57,8 +57,8 @@ class CanvasMain::PhotoSaveFlow : public std::enable_shared_from_this<PhotoSaveF
     if (albums.IsNowAlbumPhotoFull(OtherSave(), album)) {
       return screen.Dialog().SetMessagePanelSavePhotoFullError(std::bind_front(AskAgain(), album), {});
     }
-    albums.AddPhoto(album, photo);
-    albums.SavePhotoAlbumFile(true);
+    // Written at once rather than after a burst, since the player is told whether it was.
+    if (const auto written = albums.AddPhotoAndSave(album, photo); !written) return ReportWriteFailure(written);
     screen.Dialog().SetMessagePanelSaveAlbumPhotoSavedMes(album, sprite, Then(&Flow::End), Then(&Flow::End),
                                                           Then(&Flow::Share), Then(&Flow::Post));
   }
