@@ -139,7 +139,9 @@ TEST_F(TitleTest, SmallFilesThatCannotBeReadAreKeptBeforeTheGameWritesThemAnew) 
   options.settings.config.source = folder / "config.json";
   support::WriteText(folder / "config.json", "{}");
 
-  ASSERT_TRUE(Play(R"(tap "Start"
+  ASSERT_TRUE(Play(R"(until "The chosen language could not be read."
+                      tap "OK"
+                      tap "Start"
                       tap "Agree"
                       until "This game focuses"
                       wait 8.5)"));
@@ -149,6 +151,23 @@ TEST_F(TitleTest, SmallFilesThatCannotBeReadAreKeptBeforeTheGameWritesThemAnew) 
     EXPECT_NE(ReadText(DataFile(name)), bytes) << name;
     EXPECT_EQ(ReadText(DataFile(name + ".bad")), bytes) << name;
   }
+}
+
+TEST_F(TitleTest, ALanguageThatTheTablesLackIsKeptAndToldWithTheOtherFiles) {
+  support::SavedGame().Write();
+  std::string language(40, '\0');
+  language[7] = 1;   // the first start is over
+  language[11] = 9;  // but no language has this number
+  support::WriteText(DataFile("languageFile.sav"), language);
+  support::WriteText(DataFile("photoAlbumFile.sav"), "damaged");
+  ASSERT_TRUE(Play("until \"in this folder\""));
+  EXPECT_TRUE(Sees("The albums could not be read.\nThe chosen language could not be read."));
+  EXPECT_TRUE(Sees("\nphotoAlbumFile.sav.bad\nlanguageFile.sav.bad"));
+  EXPECT_EQ(ReadText(DataFile("languageFile.sav.bad")), language);
+  ASSERT_TRUE(Play("tap \"OK\"\nwait 0.3"));
+  Launch();
+  ASSERT_TRUE(Play("wait 1"));
+  EXPECT_FALSE(Sees("could not be read"));
 }
 
 TEST_F(TitleTest, APrivateSaveThatCannotBeReadIsToldAsPartOfTheGame) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/widgets/Label.h"
+#include "framework/locale/LocaleManager.h"
 #include "framework/locale/TextMarkup.h"
 #include "framework/locale/Wording.h"
 #include "framework/save/DataFiles.h"
@@ -20,10 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<Wording, 3> kUnreadable{{
+constexpr std::array<Wording, 4> kUnreadable{{
     {"セーブデータを読み込めませんでした。", "The saved game could not be read."},
     {"アルバムを読み込めませんでした。", "The albums could not be read."},
     {"招待状を読み込めませんでした。", "The invitations could not be read."},
+    // The game then follows the device's language, as on the first day.
+    {"選んだ言語を読み込めませんでした。", "The chosen language could not be read."},
 }};
 // For a file that still gave what the game goes on with: two whole copies of a save cut short, or the readable part of
 // an album or invitation file.
@@ -78,6 +81,7 @@ std::optional<SavedThing> SavedThingOf(const fs::path& file) {
   }
   if (name == sav(PhotoAlbumManager::photoAlbumFileSaveFileName)) return SavedThing::Albums;
   if (name == sav(PhotoInvitationManager::photoInvitationFileSaveFileName)) return SavedThing::Invitations;
+  if (name == sav(LocaleManager::localesaveFileName)) return SavedThing::Language;
   return std::nullopt;
 }
 
@@ -100,7 +104,7 @@ std::string DescribeKeptFiles(std::span<const platform::KeptFile> kept, std::spa
   std::ranges::sort(things);
   std::string text;
   for (const SavedThing thing : things) {
-    const bool wasRead = std::ranges::find(read, thing) != read.end();
+    const bool wasRead = thing != SavedThing::Language && std::ranges::find(read, thing) != read.end();
     const Wording& wording = thing == SavedThing::Game && gameInPart ? kGameInPart
                              : wasRead                               ? kReadInPart.at(static_cast<int>(thing))
                                                                      : kUnreadable.at(static_cast<int>(thing));
