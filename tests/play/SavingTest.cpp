@@ -37,6 +37,12 @@ TEST_P(SavingTest, APurchaseThatCannotBeSavedIsToldOfUntilItIsSaved) {
                         tap "Yes"
                         tap "OK")"));
     ASSERT_TRUE(Play(fmt::format("until \"{}\"\nwait 30", told)));
+    {
+      // A later failure of something else, for another reason, does not change what the plate says.
+      const platform::FileFault other(FileOperation::Write, "other.png", error == ENOSPC ? EIO : ENOSPC);
+      EXPECT_FALSE(platform::WriteFile(folder / "other.png", {}));
+    }
+    ASSERT_TRUE(Play("wait 1"));
     EXPECT_TRUE(Sees(told));
     EXPECT_EQ(Feathers(), 70);
     EXPECT_EQ(ReadText(DataFile("SD_SHARE.sav")), before);

@@ -45,7 +45,8 @@ void CanvasTitle::PreLoadBGM() {
   std::vector<platform::KeptFile> language = platform::TakeKeptFiles();
   std::erase_if(language, [](const auto& file) { return SavedThingOf(file.file) != SavedThing::Language; });
   std::vector<SavedThing> read;
-  // The private save is only looked at: the café reads it into memory, after a device change may have replaced it.
+  // The private save is not read into memory here: the café reads it, after a device change may have replaced it. Read
+  // from its whole copies, it is written whole again all the same.
   const bool sharedRead = Saves().LoadShared();
   const bool privateRead = sharedRead && Saves().CheckLoadable(SaveFiles::kFirstPrivateFile);
   if (privateRead) read.push_back(SavedThing::Game);
