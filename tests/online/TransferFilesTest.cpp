@@ -153,6 +153,20 @@ TEST_F(TransferFilesTest, TheStateFileHasItsFixedLayout) {
   EXPECT_THAT(state.DataTypeCode, testing::MatchesRegex("[a-zA-Z0-9]{24}"));
 }
 
+TEST_F(TransferFilesTest, AStateFileIsNotReplacedBeforeItsCopyCanBeMade) {
+  const std::string file = "\0\0\0\0\0\0\1\2ABCDEFGH34567899abcdefghijklmnopqrstuvw0\1later additions"s;
+  WriteText(DataFile("datacode.sav"), file);
+  TransferState state;
+  {
+    const platform::FileFault fullDisk(FileOperation::Write, "datacode.sav.bad", ENOSPC);
+    ASSERT_TRUE(state.LoadSimply());
+    EXPECT_FALSE(state.Save());
+    EXPECT_EQ(ReadText(DataFile("datacode.sav")), file);
+  }
+  EXPECT_TRUE(state.Save());
+  EXPECT_EQ(ReadText(DataFile("datacode.sav.bad")), file);
+}
+
 TEST_F(TransferFilesTest, AStateFileThatIsShortOrHoldsNoCodeIsKeptAndStartedAfresh) {
   for (const std::string& damaged : {std::string(48, 'A'), std::string(49, '/')}) {
     WriteText(DataFile("datacode.sav"), damaged);
