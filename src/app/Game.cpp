@@ -20,8 +20,8 @@ void SetGuestPages(const platform::Settings::Pages& pages) {
     MusicDataSet::SetStoreLinks(song++, page, page);
 }
 
-// What killed writes left, in every folder that the game writes. The document store may be a folder that other
-// computers share.
+// What killed writes left, in every folder that the game writes. A store folder that the settings name may be shared
+// with other computers; the default one is this computer's.
 void RemoveUnfinishedWrites(const platform::Platform& device) {
   using platform::RemoveUnfinishedWrites;
   const platform::Folders& folders = device.GetFolders();
@@ -35,7 +35,7 @@ void RemoveUnfinishedWrites(const platform::Platform& device) {
   const std::filesystem::path documents = store.empty() ? folders.store : std::filesystem::path(store);
   std::error_code ignored;
   for (const auto& collection : std::filesystem::directory_iterator(documents, ignored)) {
-    if (collection.is_directory(ignored)) RemoveUnfinishedWrites(collection.path(), {".json"}, true);
+    if (collection.is_directory(ignored)) RemoveUnfinishedWrites(collection.path(), {".json"}, !store.empty());
   }
 }
 

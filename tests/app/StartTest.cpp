@@ -61,7 +61,8 @@ TEST_F(StartTest, AMissingBundleIsNamedAndEndsTheGameWithAFailure) {
 TEST_F(StartTest, WhatAKilledWriteLeftIsClearedAwayInEveryFolderAndNothingElse) {
   const std::string gone = std::to_string(GoneProcess()), running = std::to_string(getppid());
   const platform::Folders& folders = options.folders;
-  const fs::path documents = folders.store / "DataTransfer";
+  const fs::path documents = folder / "shared" / "DataTransfer";  // a store that other computers may share
+  options.settings.transfer.store = documents.parent_path().string();
   const std::pair<fs::path, bool> files[] = {
       {folders.data / ("SD_SHARE.sav." + gone + ".tmp"), false},
       {folders.data / ("suzumeName.txt." + gone + ".tmp"), false},
@@ -83,6 +84,13 @@ TEST_F(StartTest, WhatAKilledWriteLeftIsClearedAwayInEveryFolderAndNothingElse) 
   fs::last_write_time(documents / ("ABCDEFGH34567899.json." + gone + ".tmp"), anHourAgo);
   Launch();
   for (const auto& [file, stays] : files) EXPECT_EQ(platform::FileExists(file), stays) << file;
+
+  // The default store is this computer's alone.
+  options.settings.transfer.store.clear();
+  const fs::path ours = folders.store / "DataTransfer" / ("KLMNPQRSTUVWXY34.json." + gone + ".tmp");
+  platform::WriteFile(ours, {});
+  Launch();
+  EXPECT_FALSE(platform::FileExists(ours));
 }
 
 TEST_F(StartTest, TheLoadingOverlayCarriesTheDeveloperSceneToMainAndServesTheNextLoad) {
