@@ -77,7 +77,7 @@ class StoreKindTest : public TransferTest, public testing::WithParamInterface<bo
  protected:
   StoreKindTest() {
     if (!GetParam()) return;
-    server.emplace("location / { dav_methods PUT MKCOL; create_full_put_path off; }");
+    server.emplace("location / { dav_methods PUT MKCOL MOVE; create_full_put_path off; }");
     storeFolder = server->Root();
     UseStore(server->Url("/"));
   }
@@ -146,8 +146,154 @@ TEST_P(StoreKindTest, ACodeWhoseDocumentTheStoreLostCountsAsWithdrawn) {
   EXPECT_FALSE(fs::exists(DocumentFile(code)));
 }
 
+// Two devices that receive one code at the same moment, through a folder and through a server served as the README
+// says.
+TEST_P(StoreKindTest, OfTwoReceiversAtOnceOneGetsTheGameAndTheOtherIsRefused) {
+  std::optional<support::Nginx> readmeServer;
+  if (server) {
+    readmeServer.emplace();
+    storeFolder = readmeServer->Root();
+    UseStore(readmeServer->Url("/"));
+  }
+  for (int round = 0; round < 4; ++round) {
+    Become("a");
+    ASSERT_EQ(Offer(), Created::Success);
+    const std::string code = state->TransferCode;
+    Become("b");
+    WriteText(DataFile("save"), "b");
+    const fs::path other = folder / "c";
+    WriteText(other / "save", "c");
+    auto& second = Top().AddChild("Second").Add<FireStoreManager>();
+    second.SetRootFolderPath(other);
+    second.SetFileList({"save"});
+    second.SetTimeOutTime(60);
+    second.SetHoldingTime(24);
+    second.SetDataStoreDataVersion(13);
+
+    std::multiset<Received> results;
+    manager->SendCode(code, "abcd", now, [&](Received result, auto) { results.insert(result); });
+    second.SendCode(code, "abcd", now, [&](Received result, auto) { results.insert(result); });
+    ASSERT_TRUE(StepUntil([&] { return results.size() == 2; }, 61));
+    EXPECT_THAT(results, testing::ElementsAre(Received::Success, Received::CodeNone)) << round;
+    EXPECT_NE(ReadText(DataFile("save")) == "a", ReadText(other / "save") == "a") << round;
+    EXPECT_FALSE(fs::exists(DataFile("incoming")) || fs::exists(other / "incoming"));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Transfer, StoreKindTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "WebDav" : "Folder"; });
+
+// In front of a server that carries out every request, one that loses the answers that a test picks.
+class LostAnswerTest : public TransferTest {
+ protected:
+  using Fate = support::LossyServer::Fate;
+
+  LostAnswerTest() {
+    storeFolder = server.Root();
+    UseStore(lossy.Url("/"));
+  }
+
+  support::Nginx server;
+  std::function<Fate(std::string_view method, std::string_view target)> fate = [](auto, auto) { return Fate::Answer; };
+  support::LossyServer lossy{server.Url(), [this](auto method, auto target) { return fate(method, target); }};
+};
+
+// Marks a receipt or a withdrawal.
+bool IsMark(std::string_view method, std::string_view target) {
+  return method == "MOVE" || (method == "PUT" && target.ends_with(".json") && !target.ends_with("/store.json"));
+}
+
+TEST_F(LostAnswerTest, AReceiptThatTheStoreTookButNeverConfirmedIsFinishedByTheNextTry) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode;
+  Become("b");
+  manager->SetTimeOutTime(1);
+  const support::FolderContents before = support::ReadFolder(options.folders.data);
+
+  // The store writes every mark and answers none, nor can it be read back for a while.
+  fate = [](std::string_view method, std::string_view target) {
+    return IsMark(method, target) || (method == "GET" && target.ends_with("/receipt")) ? Fate::Drop : Fate::Answer;
+  };
+  EXPECT_EQ(Receive(code), Received::Unconfirmed);
+  EXPECT_EQ(support::ReadFolder(options.folders.data), before);
+  EXPECT_EQ(Receive(code, "abce"), Received::AuthenticationFailed);
+
+  // After a restart, and with answers that come too late.
+  Become("b");
+  manager->SetTimeOutTime(0.5);
+  fate = [](std::string_view method, std::string_view target) {
+    return IsMark(method, target) ? Fate::Drop : Fate::AnswerLate;
+  };
+  EXPECT_EQ(Receive(code), Received::Unconfirmed);
+  EXPECT_EQ(ReadText(DataFile("save")), "b");
+
+  fate = [](std::string_view method, std::string_view target) {
+    return IsMark(method, target) ? Fate::Drop : Fate::Answer;
+  };
+  manager->SetTimeOutTime(60);  // behind the late answers
+  EXPECT_EQ(Receive(" " + code + " "), Received::Success);
+  EXPECT_EQ(ReadText(DataFile("save")), "a");
+  EXPECT_FALSE(fs::exists(DataFile("waiting")));
+
+  Become("c");
+  EXPECT_EQ(Receive(code), Received::CodeNone);
+  EXPECT_EQ(ReadText(DataFile("save")), "c");
+  Become("a");
+  EXPECT_EQ(Withdraw(), Canceled::CodeNone);
+}
+
+TEST_F(LostAnswerTest, AWithdrawalWhoseAnswerIsLostIsKnownAsTheSendersOwn) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode;
+  fate = [](std::string_view method, std::string_view target) {
+    return IsMark(method, target) ? Fate::Drop : Fate::Answer;
+  };
+  manager->SetTimeOutTime(1);
+  ASSERT_EQ(Withdraw(), Canceled::Success);
+  EXPECT_TRUE(state->IsCanceled);
+  ASSERT_EQ(Withdraw(), Canceled::Success);
+  Become("b");
+  EXPECT_EQ(Receive(code), Received::CodeNone);
+  EXPECT_EQ(ReadText(DataFile("save")), "b");
+
+  // Offered again, the game can be received once more.
+  fate = [](auto, auto) { return Fate::Answer; };
+  Become("a");
+  ASSERT_EQ(Offer(), Created::Success);
+  EXPECT_EQ(state->TransferCode, code);
+  Become("b");
+  EXPECT_EQ(Receive(code), Received::Success);
+}
+
+// A store address that names another place on the server answers every document as missing.
+TEST_F(LostAnswerTest, AWrongStoreAddressIsANetworkErrorAndNotALostDocument) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode, before = StateFile();
+  UseStore(server.Url("/elsewhere/"));
+  EXPECT_EQ(Withdraw(), Canceled::NetworkError);
+  EXPECT_EQ(StateFile(), before);
+  UseStore(server.Url("/"));
+  Become("b");
+  EXPECT_EQ(Receive(code), Received::Success);
+}
+
+TEST_F(TransferTest, AReceiveOnAFullDiskSaysSoAndLeavesTheGameOffered) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode;
+  const json offered = Document(code);
+  Become("b");
+  {
+    const platform::FileFault full(
+        [](FileOperation operation, const fs::path& path) {
+          return operation == FileOperation::Write && path.parent_path().filename() == "incoming";
+        },
+        ENOSPC);
+    EXPECT_EQ(Receive(code), Received::NoRoom);
+  }
+  EXPECT_EQ(ReadText(DataFile("save")), "b");
+  EXPECT_EQ(Document(code), offered);
+  EXPECT_EQ(Receive(code), Received::Success);
+}
 
 TEST_F(TransferTest, ADocumentIsRefusedForEachOfItsReasons) {
   constexpr int64_t kDay = 24 * 36'000'000'000;
@@ -213,7 +359,7 @@ TEST_F(TransferTest, TheFilesChangeOnlyOnceTheReceiptIsRecorded) {
     EXPECT_EQ(Document(code), offered);
   };
   {
-    const platform::FileFault fault(FileOperation::Write, code + ".json");
+    const platform::FileFault fault(FileOperation::Write, "receipt");
     EXPECT_EQ(Receive(code), Received::NetworkError);
     expectNothingChanged();
   }
@@ -221,12 +367,15 @@ TEST_F(TransferTest, TheFilesChangeOnlyOnceTheReceiptIsRecorded) {
   EXPECT_EQ(Receive(code), Received::NetworkError);
   expectNothingChanged();
 
-  // Should the files not go in place after all, the receipt is taken back.
+  // Should the files not go in place after all, the game is offered again under a mark of its own.
   UseStore("");
   {
     const platform::FileFault fault(FileOperation::Rename, "plan");
     EXPECT_EQ(Receive(code), Received::DataError);
-    expectNothingChanged();
+    json again = offered;
+    again["generateCount"] = 1;
+    EXPECT_EQ(Document(code), again);
+    EXPECT_EQ(support::ReadFolder(options.folders.data), before);
   }
   ASSERT_EQ(Receive(code), Received::Success);
   EXPECT_EQ(ReadText(DataFile("save")), "a");

@@ -16,6 +16,8 @@ constexpr char kDelete = '-';
 constexpr char kSeparator = '/';
 
 fs::path Workspace(const fs::path& root) { return root / "incoming"; }
+fs::path KeptWorkspace(const fs::path& root) { return root / "waiting"; }
+fs::path NoteFile(const fs::path& workspace) { return workspace / "note"; }
 fs::path PlanFile(const fs::path& root) { return Workspace(root) / "plan"; }
 fs::path ProposedPlanFile(const fs::path& root) { return Workspace(root) / "proposal"; }
 fs::path Staged(const fs::path& root, std::string_view name) {
@@ -78,6 +80,41 @@ SwapResult StagedSwap::PutInPlace() {
   decided = platform::RenameFile(ProposedPlanFile(root), PlanFile(root));
   if (!decided) return SwapResult::Refused;
   return FinishSwap(root) ? SwapResult::Done : SwapResult::Unfinished;
+}
+
+bool StagedSwap::KeepAside(std::string_view note) {
+  if (staged != SwapResult::Done || decided) return false;
+  DropKept(root);
+  std::error_code error;
+  if (!platform::WriteFile(NoteFile(Workspace(root)), platform::AsBytes(note))) return false;
+  fs::rename(Workspace(root), KeptWorkspace(root), error);
+  if (error) return false;
+  staged = SwapResult::Refused;
+  return true;
+}
+
+std::optional<std::string> StagedSwap::KeptNote(const fs::path& root) {
+  const platform::ReadResult note = platform::ReadFile(NoteFile(KeptWorkspace(root)));
+  if (!note.Found()) return std::nullopt;
+  return std::string(platform::AsText(note.bytes));
+}
+
+std::unique_ptr<StagedSwap> StagedSwap::TakeUp(const fs::path& root) {
+  std::unique_ptr<StagedSwap> swap(new StagedSwap(root));
+  std::error_code error;
+  if (!FinishSwap(root)) {
+    swap->staged = SwapResult::Unfinished;
+    return swap;
+  }
+  if (!KeptNote(root)) return swap;
+  fs::rename(KeptWorkspace(root), Workspace(root), error);
+  if (!error && platform::RemoveFile(NoteFile(Workspace(root)))) swap->staged = SwapResult::Done;
+  return swap;
+}
+
+void StagedSwap::DropKept(const fs::path& root) {
+  std::error_code ignored;
+  fs::remove_all(KeptWorkspace(root), ignored);
 }
 
 SwapResult SwapFiles(const fs::path& root, const FilePack& pack) {

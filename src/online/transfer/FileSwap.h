@@ -3,6 +3,8 @@
 // deleting, which the next start can finish.
 #pragma once
 
+#include <memory>
+
 #include "online/transfer/FilePack.h"
 
 namespace QbLib::DataTransfer {
@@ -27,7 +29,18 @@ class StagedSwap {
   // Once, after staging. Refused leaves everything as it was.
   SwapResult PutInPlace();
 
+  // Leaves what waits aside, with a note of what it waits for, to a later swap of the same folder, for when whether it
+  // may go in place is not known yet. False, with the stage as it was, when it cannot.
+  bool KeepAside(std::string_view note);
+  // The note of a stage kept aside in the folder, if any.
+  static std::optional<std::string> KeptNote(const std::filesystem::path& root);
+  // Takes up the stage kept aside, which Staged() then tells.
+  static std::unique_ptr<StagedSwap> TakeUp(const std::filesystem::path& root);
+  static void DropKept(const std::filesystem::path& root);
+
  private:
+  explicit StagedSwap(std::filesystem::path root) : root(std::move(root)) {}
+
   std::filesystem::path root;
   SwapResult staged = SwapResult::Refused;
   bool decided = false;
