@@ -265,6 +265,31 @@ TEST_F(LostAnswerTest, AWithdrawalWhoseAnswerIsLostIsKnownAsTheSendersOwn) {
   EXPECT_EQ(Receive(code), Received::Success);
 }
 
+// Files that cannot go in place give the game back, which counts once the store shows it offered again.
+TEST_F(LostAnswerTest, AGiveBackWhoseAnswerIsLostCountsOnceTheStoreShowsIt) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode;
+  Become("b");
+  manager->SetTimeOutTime(1);
+  const support::FolderContents before = support::ReadFolder(options.folders.data);
+  for (const bool readable : {true, false}) {
+    // The receipt's record and the give-back are written unanswered; then the document may not be read either.
+    fate = [readable, writes = 0](std::string_view method, std::string_view target) mutable {
+      const bool document = target.ends_with(".json") && !target.ends_with("/store.json");
+      if (document && method == "PUT") ++writes;
+      return document && (method == "PUT" || (writes == 2 && !readable)) ? Fate::Drop : Fate::Answer;
+    };
+    const platform::FileFault fault(FileOperation::Rename, "plan");
+    EXPECT_EQ(Receive(code), readable ? Received::DataError : Received::Unconfirmed);
+    EXPECT_EQ(support::ReadFolder(options.folders.data), before);
+  }
+  EXPECT_EQ(Document(code)["generateCount"], 2);
+  fate = [](auto, auto) { return Fate::Answer; };
+  EXPECT_EQ(Receive(code), Received::Success);
+  EXPECT_EQ(ReadText(DataFile("save")), "a");
+  EXPECT_EQ(Document(code)["delFlag"], true);
+}
+
 // A store address that names another place on the server answers every document as missing.
 TEST_F(LostAnswerTest, AWrongStoreAddressIsANetworkErrorAndNotALostDocument) {
   ASSERT_EQ(Offer(), Created::Success);

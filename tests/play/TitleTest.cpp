@@ -388,6 +388,14 @@ TEST_P(DeviceChangeTest, EachRefusalHasItsMessage) {
   ExpectReceiveToSay(code, "abcd", "app version is old");
 
   support::WriteText(DocumentFile(code), original.dump());
+  {
+    const platform::FileFault full(
+        [](platform::FileOperation operation, const std::filesystem::path& path) {
+          return operation == platform::FileOperation::Write && path.parent_path().filename() == "incoming";
+        },
+        ENOSPC);
+    ExpectReceiveToSay(code, "abcd", "The disk is full");
+  }
   DeviceClock().Advance(24 * 3600 + 60);
   ExpectReceiveToSay(code, "abcd", "Input error.");
 

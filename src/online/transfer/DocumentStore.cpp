@@ -158,15 +158,10 @@ void Claim(std::string_view collection, std::string_view name, std::string recei
 
 void ReadClaim(std::string_view collection, std::string_view name, ReadCallback done) {
   const std::string place = fmt::format("{}/{}", LocateClaim(collection, name), kReceipt);
-  if (IsOnServer()) {
-    return Get(place, [done](const HttpResponse& got) {
-      done(got.Ok() ? ReadStatus::Found : got.status == kNotFound ? ReadStatus::Missing : ReadStatus::Failed, got.body);
-    });
-  }
+  if (IsOnServer()) return ReadFromServer(collection, place, std::move(done));
   platform::ReadResult file = platform::ReadFile(place);
-  const ReadStatus status = file.status == platform::ReadStatus::Found     ? ReadStatus::Found
-                            : file.status == platform::ReadStatus::Missing ? ReadStatus::Missing
-                                                                           : ReadStatus::Failed;
+  // Nobody has taken a name only where the collection is there to take it in.
+  const ReadStatus status = StatusOf(file.status, fs::path(place).parent_path());
   Answer(done, status, std::string(platform::AsText(file.bytes)));
 }
 

@@ -27,9 +27,9 @@ enum class WriteStatus {
 };
 
 enum class ClaimStatus {
-  Taken,    // by this receipt
-  Refused,  // another receipt took the name first
-  Failed,
+  Taken,       // by this receipt
+  Refused,     // a receipt took the name first, which may be this one in an earlier try
+  Failed,      // not taken: the store said no
   Unanswered,  // it may have been taken, or may yet be
 };
 

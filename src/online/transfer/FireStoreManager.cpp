@@ -315,12 +315,13 @@ Routine FireStoreManager::TakeMark(const std::string& transferCode, int generati
                        [mailbox](ClaimStatus status) { *mailbox = status; });
   ClaimStatus status = ClaimStatus::Unanswered;
   co_await Receive(mailbox, timeoutSeconds, status);
-  if (status == ClaimStatus::Taken) {
-    holder = Holder::Self;
+  if (status == ClaimStatus::Taken || status == ClaimStatus::Failed) {
+    holder = status == ClaimStatus::Taken ? Holder::Self : Holder::Nobody;
     co_return;
   }
-  // A refusal, a failure or no answer at all: the mark tells what came of it.
+  // Without an answer the mark tells what came of it. A refusal may be of an earlier try of the same receipt.
   co_await ReadMark(transferCode, generation, receipt, holder);
+  if (status == ClaimStatus::Refused && holder != Holder::Self) holder = Holder::Other;
 }
 
 Routine FireStoreManager::ReadMark(const std::string& transferCode, int generation, const std::string& receipt,
