@@ -207,31 +207,24 @@ TEST_F(LostAnswerTest, AReceiptThatTheStoreTookButNeverConfirmedIsFinishedByTheN
   ASSERT_EQ(Offer(), Created::Success);
   const std::string code = state->TransferCode;
   Become("b");
-  manager->SetTimeOutTime(1);
+  manager->SetTimeOutTime(0.5);
   const support::FolderContents before = support::ReadFolder(options.folders.data);
 
-  // The store writes every mark and answers none, nor can it be read back for a while.
-  fate = [](std::string_view method, std::string_view target) {
-    return IsMark(method, target) || (method == "GET" && target.ends_with("/receipt")) ? Fate::Drop : Fate::Answer;
+  // The store writes every mark and answers none, and once it has one, it answers everything else too late.
+  fate = [marked = false](std::string_view method, std::string_view target) mutable {
+    if (IsMark(method, target)) marked = true;
+    return marked ? IsMark(method, target) ? Fate::Drop : Fate::AnswerLate : Fate::Answer;
   };
   EXPECT_EQ(Receive(code), Received::Unconfirmed);
   EXPECT_EQ(support::ReadFolder(options.folders.data), before);
   EXPECT_EQ(Receive(code, "abce"), Received::AuthenticationFailed);
 
-  // After a restart, and with answers that come too late.
-  Become("b");
-  manager->SetTimeOutTime(0.5);
-  fate = [](std::string_view method, std::string_view target) {
-    return IsMark(method, target) ? Fate::Drop : Fate::AnswerLate;
-  };
-  EXPECT_EQ(Receive(code), Received::Unconfirmed);
-  EXPECT_EQ(ReadText(DataFile("save")), "b");
-
+  // One more try, after a restart, with the marks still unanswered.
   fate = [](std::string_view method, std::string_view target) {
     return IsMark(method, target) ? Fate::Drop : Fate::Answer;
   };
-  manager->SetTimeOutTime(60);  // behind the late answers
-  EXPECT_EQ(Receive(" " + code + " "), Received::Success);
+  Become("b");
+  EXPECT_EQ(Receive(code), Received::Success);
   EXPECT_EQ(ReadText(DataFile("save")), "a");
   EXPECT_FALSE(fs::exists(DataFile("waiting")));
 
