@@ -3,8 +3,10 @@
 #include "data/music/MusicData.h"
 #include "framework/save/DataFiles.h"
 #include "framework/scene/UserSceneKind.h"
+#include "framework/share/Sharing.h"
 #include "game/model/SuzumeNameData.h"
 #include "online/transfer/FileSwap.h"
+#include "platform/Address.h"
 #include "platform/Platform.h"
 #include "scenes/Scenes.h"
 
@@ -18,6 +20,25 @@ void SetGuestPages(const platform::Settings::Pages& pages) {
     MusicDataSet::SetStoreLinks(song++, page, page);
 }
 
+// What killed writes left, in every folder that the game writes. The document store may be a folder that other
+// computers share.
+void RemoveUnfinishedWrites(const platform::Platform& device) {
+  using platform::RemoveUnfinishedWrites;
+  const platform::Folders& folders = device.GetFolders();
+  RemoveUnfinishedWrites(folders.data, {Util::m_FileExtension, SuzumeNameData::path().extension().string()});
+  RemoveUnfinishedWrites(folders.publicData, {".png"});
+  RemoveUnfinishedWrites(folders.gallery / Sharing::kGalleryAlbum, {".png"});
+  RemoveUnfinishedWrites(folders.config, {".toml"});
+  RemoveUnfinishedWrites(folders.cache);
+  const std::string& store = device.GetSettings().transfer.store;
+  if (platform::IsWebAddress(store)) return;
+  const std::filesystem::path documents = store.empty() ? folders.store : std::filesystem::path(store);
+  std::error_code ignored;
+  for (const auto& collection : std::filesystem::directory_iterator(documents, ignored)) {
+    if (collection.is_directory(ignored)) RemoveUnfinishedWrites(collection.path(), {".json"}, true);
+  }
+}
+
 }  // namespace
 
 void StartGame(Engine& runner) {
@@ -26,9 +47,7 @@ void StartGame(Engine& runner) {
   if (!QbLib::DataTransfer::FinishSwap(device.GetFolders().data)) {
     throw platform::StartError("cannot finish replacing the saves in " + device.GetFolders().data.string());
   }
-  for (const auto& extension : {std::string(Util::m_FileExtension), SuzumeNameData::path().extension().string()}) {
-    platform::RemoveUnfinishedWrites(device.GetFolders().data, extension);
-  }
+  RemoveUnfinishedWrites(device);
   SetGuestPages(device.GetSettings().pages);
 
   World& world = runner.GetWorld();

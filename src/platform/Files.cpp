@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstring>
 #include <mutex>
 
@@ -19,11 +22,11 @@ namespace fs = std::filesystem;
 
 constexpr size_t kReadChunk = 64 * 1024;
 constexpr std::string_view kTemporaryExtension = ".tmp";
+// How long a write of another computer may take at most, with its clock a little off.
+constexpr auto kSettledWrite = std::chrono::hours(1);
 
 FileFault::Filter activeFault;
 int activeFaultError = EIO;
-
-std::atomic<int> lastWriteError = 0;
 
 std::mutex keptMutex;
 std::vector<KeptFile> keptFiles;  // each once
@@ -50,6 +53,19 @@ void FlushFolderOf(const fs::path& path) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
   if (const Descriptor file{open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)}) fsync(file.Get());
 }
+
+// The process that writes a temporary NAME.PID.tmp, or 0 when the path is none.
+int WriterOf(const fs::path& path) {
+  if (path.extension() != kTemporaryExtension) return 0;
+  const std::string number = path.stem().extension().string();  // ".PID"
+  const char* end = number.data() + number.size();
+  int process = 0;
+  if (number.size() < 2 || std::from_chars(number.data() + 1, end, process).ptr != end) return 0;
+  return std::max(process, 0);
+}
+
+// This process writes nothing yet when it clears up, so a temporary under its own number is an earlier one's.
+bool IsRunning(int process) { return process != getpid() && (kill(process, 0) == 0 || errno != ESRCH); }
 
 bool WriteAndFlush(const fs::path& path, std::span<const uint8_t> bytes) {
   const Descriptor file{open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666)};
@@ -82,7 +98,7 @@ ReadResult ReadFile(const fs::path& path) {
   return {ReadStatus::Found, std::move(bytes)};
 }
 
-bool WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
+WriteResult WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
   std::error_code ignored;
   fs::create_directories(path.parent_path(), ignored);
   // The process id keeps two games apart in the folders they share.
@@ -92,22 +108,26 @@ bool WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
     const int error = errno;
     Fail("write", path);
     unlink(temporary.c_str());
-    lastWriteError = error;
-    return false;
+    return WriteResult::Failure(error);
   }
   FlushFolderOf(path);
-  return true;
+  return {};
 }
 
-int LastWriteError() { return lastWriteError; }
-
-bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT; }
-
-void RemoveUnfinishedWrites(const fs::path& folder, std::string_view extension) {
+void RemoveUnfinishedWrites(const fs::path& folder, std::initializer_list<std::string_view> extensions,
+                            bool otherComputersWrite) {
+  const auto isOurs = [&](const fs::path& target) {
+    return extensions.size() == 0 || std::ranges::find(extensions, target.extension().string()) != extensions.end();
+  };
   std::error_code ignored;
-  for (const fs::path& path : fs::directory_iterator(folder, ignored)) {
-    const fs::path target = path.stem().stem();  // without the process id
-    if (path.extension() == kTemporaryExtension && target.extension() == extension) RemoveFile(path);
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    const int writer = WriterOf(entry.path());
+    if (writer == 0 || IsRunning(writer) || !isOurs(entry.path().stem().stem()) || !entry.is_regular_file(ignored)) {
+      continue;
+    }
+    std::error_code unknown;
+    const auto age = fs::file_time_type::clock::now() - entry.last_write_time(unknown);
+    if (!otherComputersWrite || (!unknown && age > kSettledWrite)) RemoveFile(entry.path());
   }
 }
 
@@ -128,9 +148,9 @@ bool FileExists(const fs::path& path) {
   return fs::exists(path, ignored);
 }
 
-bool KeepAsBad(const fs::path& path) {
+WriteResult KeepAsBad(const fs::path& path) {
   const ReadResult original = ReadFile(path);
-  if (original.status == ReadStatus::Missing) return true;
+  if (original.status == ReadStatus::Missing) return {};
   for (int number = 1;; ++number) {
     const fs::path copy = path.string() + (number == 1 ? ".bad" : fmt::format(".bad.{}", number));
     if (FileExists(copy)) {
@@ -138,12 +158,18 @@ bool KeepAsBad(const fs::path& path) {
       const ReadResult kept = original.Found() ? ReadFile(copy) : ReadResult{};
       if (!fs::equivalent(path, copy, ignored) && !(kept.Found() && kept.bytes == original.bytes)) continue;
       RecordKept(path, copy);
-      return true;
+      return {};
     }
     // What cannot be read cannot be copied, but a second name keeps it when the first is replaced.
-    const bool kept = original.Found() ? WriteFile(copy, original.bytes)
-                                       : link(path.c_str(), copy.c_str()) == 0 || Fail("keep", path);
-    if (kept) Report(fmt::format("{} cannot be used; it is kept as {}", path.string(), copy.filename().string()));
+    const WriteResult kept = original.Found()                        ? WriteFile(copy, original.bytes)
+                             : link(path.c_str(), copy.c_str()) == 0 ? WriteResult()
+                                                                     : WriteResult::Failure(errno);
+    if (kept) {
+      Report(fmt::format("{} cannot be used; it is kept as {}", path.string(), copy.filename().string()));
+    } else if (!original.Found()) {
+      errno = kept.Error();
+      Fail("keep", path);
+    }
     RecordKept(path, kept ? copy : path);
     return kept;
   }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,16 +35,38 @@ struct ReadResult {
 
 ReadResult ReadFile(const std::filesystem::path& path);
 
+// What came of a write: the file is written, or the errno that stopped it, so that the player can be told why. It
+// tests as true when written, so that a caller that needs no reason reads it as a bool.
+class WriteResult {
+ public:
+  WriteResult() = default;
+  static WriteResult Failure(int error) { return WriteResult(error == 0 ? EIO : error); }
+
+  operator bool() const { return error == 0; }
+  int Error() const { return error; }
+  // Whether the disk, or the user's share of it, is full.
+  bool IsNoRoom() const { return error == ENOSPC || error == EDQUOT; }
+
+ private:
+  explicit WriteResult(int error) : error(error) {}
+
+  int error = 0;
+};
+
+// Where a picture was written, or why it was not.
+struct SavedPicture {
+  std::filesystem::path path;  // empty when it was not
+  WriteResult written;
+};
+
 // Writes a temporary file, flushes it, renames it over `path` and flushes the folder, which is made when it is
 // missing. On failure the old file stays as it was.
-bool WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
-// The errno of the last write that failed, in any thread, so that the player can be told why right after a failure.
-int LastWriteError();
-// Whether an errno means that the disk, or the user's share of it, is full.
-bool IsNoRoom(int error);
-// Removes what a crash in the middle of WriteFile left of the files with that extension. Only for a folder in which no
-// other program is writing.
-void RemoveUnfinishedWrites(const std::filesystem::path& folder, std::string_view extension);
+WriteResult WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// Removes what WriteFile left in `folder` when its process was killed in the middle: NAME.PID.tmp, for a process that
+// no longer runs, and only where NAME ends in one of `extensions` (any, when there are none). Where other computers
+// may write too, a temporary must also have stood unchanged for an hour, since their processes cannot be asked.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder,
+                            std::initializer_list<std::string_view> extensions = {}, bool otherComputersWrite = false);
 
 // A missing file counts as removed.
 bool RemoveFile(const std::filesystem::path& path);
@@ -54,8 +77,8 @@ bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
 bool FileExists(const std::filesystem::path& path);
 
 // Keeps a file that cannot be understood as NAME.bad, or as NAME.bad.2 and so on when that holds something else.
-// The file stays in place. True when a copy exists afterwards or there was no file.
-bool KeepAsBad(const std::filesystem::path& path);
+// The file stays in place. True when a copy exists afterwards or there was no file; otherwise why the copy failed.
+WriteResult KeepAsBad(const std::filesystem::path& path);
 
 // A file that KeepAsBad was given, and where its bytes are: in the copy, or in the file itself when no copy could be
 // made, which then is not replaced.

@@ -57,17 +57,16 @@ bool Platform::OpenUrl(std::string_view address) {
   return IsWebAddress(address) && LaunchBrowser(std::string(address));
 }
 
-std::optional<fs::path> Platform::SaveToGallery(std::string_view album, std::string_view fileName,
-                                                std::span<const uint8_t> png) {
-  if (!IsPlainFileName(album) || !IsPlainFileName(fileName)) return std::nullopt;
+SavedPicture Platform::SaveToGallery(std::string_view album, std::string_view fileName, std::span<const uint8_t> png) {
+  if (!IsPlainFileName(album) || !IsPlainFileName(fileName)) return {.written = WriteResult::Failure(EINVAL)};
   const fs::path wanted = options.folders.gallery / album / fileName;
   fs::path path = wanted;
   for (int number = 2; FileExists(path); ++number) {
-    if (std::ranges::equal(ReadFile(path).bytes, png)) return path;
+    if (std::ranges::equal(ReadFile(path).bytes, png)) return {path};
     path.replace_filename(fmt::format("{}_{}{}", wanted.stem().string(), number, wanted.extension().string()));
   }
-  if (!WriteFile(path, png)) return std::nullopt;
-  return path;
+  const WriteResult written = WriteFile(path, png);
+  return {written ? path : fs::path(), written};
 }
 
 }  // namespace platform

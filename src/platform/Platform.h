@@ -63,8 +63,7 @@ class Platform {
   bool OpenUrl(std::string_view address);
 
   // Writes a picture into an album of the gallery, under a numbered name if that one is taken by another picture.
-  std::optional<std::filesystem::path> SaveToGallery(std::string_view album, std::string_view fileName,
-                                                     std::span<const uint8_t> png);
+  SavedPicture SaveToGallery(std::string_view album, std::string_view fileName, std::span<const uint8_t> png);
 
   virtual std::string GetClipboard() = 0;
   virtual void SetClipboard(const std::string& text) = 0;

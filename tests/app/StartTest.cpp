@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "framework/assets/BundleFiles.h"
 #include "framework/loading/LoadingManager.h"
@@ -12,6 +16,14 @@ namespace fs = std::filesystem;
 
 class StartTest : public support::GameTest {
  protected:
+  // The number of a process that has ended.
+  static pid_t GoneProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+  }
+
   bool Reaches(eUserSceneKind kind) {
     return StepUntil([&] { return GetWorld().ActiveScene() == eUserSceneKindExtension::GetPath(kind); });
   }
@@ -46,14 +58,31 @@ TEST_F(StartTest, AMissingBundleIsNamedAndEndsTheGameWithAFailure) {
   }
 }
 
-TEST_F(StartTest, WhatACrashLeftOfASaveIsClearedAwayAndNothingElse) {
-  const std::pair<const char*, bool> files[] = {{"SD_SHARE.sav.4711.tmp", false},
-                                                {"SD_SHARE.sav.bad.2", true},
-                                                {"suzumeName.txt.4711.tmp", false},
-                                                {"letter.odt.4711.tmp", true}};
-  for (const auto& [name, stays] : files) platform::WriteFile(DataFile(name), {});
+TEST_F(StartTest, WhatAKilledWriteLeftIsClearedAwayInEveryFolderAndNothingElse) {
+  const std::string gone = std::to_string(GoneProcess()), running = std::to_string(getppid());
+  const platform::Folders& folders = options.folders;
+  const fs::path documents = folders.store / "DataTransfer";
+  const std::pair<fs::path, bool> files[] = {
+      {folders.data / ("SD_SHARE.sav." + gone + ".tmp"), false},
+      {folders.data / ("suzumeName.txt." + gone + ".tmp"), false},
+      {folders.data / ("SD_SHARE.sav." + std::to_string(getpid()) + ".tmp"), false},  // an earlier game of this number
+      {folders.publicData / ("kivoraTemp.png." + gone + ".tmp"), false},
+      {folders.gallery / "Kivora" / ("kivora_20260301_090000.png." + gone + ".tmp"), false},
+      {folders.config / ("window.toml." + gone + ".tmp"), false},
+      {folders.cache / ("banner.png." + gone + ".tmp"), false},
+      {documents / ("ABCDEFGH34567899.json." + gone + ".tmp"), false},
+      {folders.data / ("SD_SHARE.sav." + running + ".tmp"), true},  // a game that is still writing
+      {folders.data / "SD_SHARE.sav.bad.2", true},
+      {folders.data / ("letter.odt." + gone + ".tmp"), true},
+      {folders.data / "SD_SHARE.sav.draft.tmp", true},
+      {folders.publicData / ("notes.txt." + gone + ".tmp"), true},
+      {documents / ("KLMNPQRSTUVWXY34.json." + gone + ".tmp"), true},  // another computer may be writing it
+  };
+  for (const auto& [file, stays] : files) platform::WriteFile(file, {});
+  const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::minutes(61);
+  fs::last_write_time(documents / ("ABCDEFGH34567899.json." + gone + ".tmp"), anHourAgo);
   Launch();
-  for (const auto& [name, stays] : files) EXPECT_EQ(platform::FileExists(DataFile(name)), stays) << name;
+  for (const auto& [file, stays] : files) EXPECT_EQ(platform::FileExists(file), stays) << file;
 }
 
 TEST_F(StartTest, TheLoadingOverlayCarriesTheDeveloperSceneToMainAndServesTheNextLoad) {

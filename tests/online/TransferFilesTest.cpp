@@ -139,14 +139,14 @@ TEST_F(TransferFilesTest, TheStateFileHasItsFixedLayout) {
   ASSERT_TRUE(whole.Load());
   EXPECT_FALSE(platform::FileExists(DataFile("datacode.sav.bad.2")));
 
-  // No lineage, and a mark that is not a 1: offered, with a lineage drawn that reaches the file with the next save.
+  // No lineage, and a mark that is not a 1: offered, with a lineage drawn that reaches the file at once.
   const std::string unmarked = file.substr(0, 24) + std::string(24, '\0') + "\2";
   WriteText(DataFile("datacode.sav"), unmarked);
   TransferState offered;
   ASSERT_TRUE(offered.Load());
   EXPECT_TRUE(offered.IsBackupTransferred());
   EXPECT_THAT(offered.DataTypeCode, testing::MatchesRegex("[a-zA-Z0-9]{24}"));
-  EXPECT_EQ(ReadText(DataFile("datacode.sav")), unmarked);
+  EXPECT_EQ(ReadText(DataFile("datacode.sav")), unmarked.substr(0, 24) + offered.DataTypeCode + '\0');
   EXPECT_EQ(ReadText(DataFile("datacode.sav.bad.2")), unmarked);
 
   state.InitAfterRestore("far too long a lineage code to fit");

@@ -66,8 +66,7 @@ TEST_F(FilesTest, TellsWhereEachFileThatWasKeptLies) {
     const FileFault fullDisk(FileOperation::Write, "b.sav.bad", ENOSPC);
     for (int again = 0; again < 2; ++again) {
       EXPECT_TRUE(KeepAsBad(file));
-      EXPECT_FALSE(KeepAsBad(other));
-      EXPECT_EQ(LastWriteError(), ENOSPC);
+      EXPECT_EQ(KeepAsBad(other).Error(), ENOSPC);
     }
   }
   const auto kept = TakeKeptFiles();
@@ -80,10 +79,11 @@ TEST_F(FilesTest, TellsWhereEachFileThatWasKeptLies) {
 
 TEST_F(FilesTest, GalleryNeverReplacesAnotherPictureNorLeavesItsFolder) {
   const fs::path album = options.folders.gallery / "Kivora";
-  EXPECT_EQ(device->SaveToGallery("Kivora", "a.png", AsBytes("one")), album / "a.png");
-  EXPECT_EQ(device->SaveToGallery("Kivora", "a.png", AsBytes("two")), album / "a_2.png");
-  EXPECT_EQ(device->SaveToGallery("Kivora", "a.png", AsBytes("one")), album / "a.png");
-  EXPECT_EQ(device->SaveToGallery("..", "a.png", AsBytes("one")), std::nullopt);
+  EXPECT_EQ(device->SaveToGallery("Kivora", "a.png", AsBytes("one")).path, album / "a.png");
+  EXPECT_EQ(device->SaveToGallery("Kivora", "a.png", AsBytes("two")).path, album / "a_2.png");
+  EXPECT_EQ(device->SaveToGallery("Kivora", "a.png", AsBytes("one")).path, album / "a.png");
+  const SavedPicture outside = device->SaveToGallery("..", "a.png", AsBytes("one"));
+  EXPECT_TRUE(!outside.written && outside.path.empty());
 }
 
 TEST_F(FilesTest, SecondStartHandsItsLinkToTheFirst) {

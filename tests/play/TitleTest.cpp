@@ -86,6 +86,43 @@ TEST_F(TitleTest, ADamagedSharedSaveIsKeptAndAGameGoesOnOnlyFromTwoWholeCopies) 
   }
 }
 
+TEST_F(TitleTest, AFileReadInPartIsToldAtOneStartAndWrittenWholeAgain) {
+  support::SavedGame().SetPoints(1234, 5).AddPhotos(0).Write();
+  const std::string share = ReadText(DataFile("SD_SHARE.sav"));
+  const std::string privateSave = ReadText(DataFile("SD_PRIVATE_1.sav"));
+  const std::string albums = ReadText(DataFile("photoAlbumFile.sav"));
+  const std::tuple<const char*, std::string, std::string> files[] = {
+      {"SD_SHARE.sav", share, share.substr(0, share.size() / 2)},  // two whole copies
+      {"SD_PRIVATE_1.sav", privateSave, privateSave.substr(0, privateSave.size() / 2)},
+      {"photoAlbumFile.sav", albums, albums + '\1'}};  // a byte over
+  for (const auto& [name, whole, damaged] : files) {
+    SCOPED_TRACE(name);
+    support::WriteText(DataFile(name), damaged);
+    Launch();
+    ASSERT_TRUE(Play("until \"in this folder\"\ntap \"OK\"\nwait 0.3"));
+    EXPECT_TRUE(ReadText(DataFile(name)) == whole);
+    EXPECT_TRUE(ReadText(DataFile(std::string(name) + ".bad")) == damaged);
+    Launch();  // only the title was seen
+    ASSERT_TRUE(Play("wait 1"));
+    EXPECT_FALSE(Sees("in this folder"));
+  }
+  ASSERT_TRUE(Play("tap \"Start\"\nwait 3"));
+  EXPECT_EQ(OtherSave().GetPoint(PointType::kFeather), 1234);
+  EXPECT_EQ(PhotoAlbumManager::Instance()->albumDataList[0].GetPhotoCount(), 1);
+
+  // While it cannot be written whole, it is told at each start, and its copy is made once.
+  const std::string cut = share.substr(0, share.size() / 2 + 8);
+  support::WriteText(DataFile("SD_SHARE.sav"), cut);
+  const platform::FileFault fullDisk(platform::FileOperation::Write, "SD_SHARE.sav", ENOSPC);
+  for (int start = 0; start < 2; ++start) {
+    Launch();
+    ASSERT_TRUE(Play("until \"in this folder\"\ntap \"OK\"\nwait 0.3"));
+    EXPECT_TRUE(ReadText(DataFile("SD_SHARE.sav")) == cut);
+  }
+  EXPECT_TRUE(ReadText(DataFile("SD_SHARE.sav.bad.2")) == cut);
+  EXPECT_FALSE(platform::FileExists(DataFile("SD_SHARE.sav.bad.3")));
+}
+
 TEST_F(TitleTest, SmallFilesThatCannotBeReadAreKeptBeforeTheGameWritesThemAnew) {
   support::SavedGame().Write();
   const std::string clock = ReadText(DataFile("ejroewrisq7ba.sav"));
@@ -103,7 +140,9 @@ TEST_F(TitleTest, SmallFilesThatCannotBeReadAreKeptBeforeTheGameWritesThemAnew) 
   options.settings.config.source = folder / "config.json";
   support::WriteText(folder / "config.json", "{}");
 
-  ASSERT_TRUE(Play(R"(tap "Start"
+  ASSERT_TRUE(Play(R"(until "The chosen language could not be read."
+                      tap "OK"
+                      tap "Start"
                       tap "Agree"
                       until "This game focuses"
                       wait 8.5)"));
@@ -113,6 +152,23 @@ TEST_F(TitleTest, SmallFilesThatCannotBeReadAreKeptBeforeTheGameWritesThemAnew) 
     EXPECT_NE(ReadText(DataFile(name)), bytes) << name;
     EXPECT_EQ(ReadText(DataFile(name + ".bad")), bytes) << name;
   }
+}
+
+TEST_F(TitleTest, ALanguageThatTheTablesLackIsKeptAndToldWithTheOtherFiles) {
+  support::SavedGame().Write();
+  std::string language(40, '\0');
+  language[7] = 1;   // the first start is over
+  language[11] = 9;  // but no language has this number
+  support::WriteText(DataFile("languageFile.sav"), language);
+  support::WriteText(DataFile("photoAlbumFile.sav"), "damaged");
+  ASSERT_TRUE(Play("until \"in this folder\""));
+  EXPECT_TRUE(Sees("The albums could not be read.\nThe chosen language could not be read."));
+  EXPECT_TRUE(Sees("\nphotoAlbumFile.sav.bad\nlanguageFile.sav.bad"));
+  EXPECT_EQ(ReadText(DataFile("languageFile.sav.bad")), language);
+  ASSERT_TRUE(Play("tap \"OK\"\nwait 0.3"));
+  Launch();
+  ASSERT_TRUE(Play("wait 1"));
+  EXPECT_FALSE(Sees("could not be read"));
 }
 
 TEST_F(TitleTest, APrivateSaveThatCannotBeReadIsToldAsPartOfTheGame) {
@@ -129,7 +185,8 @@ TEST_F(TitleTest, APrivateSaveThatCannotBeReadIsToldAsPartOfTheGame) {
     ASSERT_TRUE(Play("until \"in this folder\""));
     EXPECT_TRUE(Sees(told) && Sees("SD_PRIVATE_1.sav.bad"));
     EXPECT_FALSE(Sees("SD_SHARE"));
-    EXPECT_EQ(ReadText(DataFile("SD_PRIVATE_1.sav")), file);  // only looked at, until the café reads it
+    // Only looked at until the café reads it, but written whole again when it was read from whole copies.
+    EXPECT_TRUE(ReadText(DataFile("SD_PRIVATE_1.sav")) == (file == "damaged" ? file : privateSave));
     ASSERT_TRUE(Play("tap \"OK\"\ntap \"Start\"\nwait 3"));
     EXPECT_TRUE(InMainScene());
     EXPECT_EQ(OtherSave().GetPoint(PointType::kFeather), 1234);

@@ -139,6 +139,29 @@ TEST_F(CafeCameraTest, FailedWritesAreReportedAndNoOlderPictureIsShared) {
   }
 }
 
+TEST_F(CafeCameraTest, APhotoThatCannotBeWrittenIsSaidToBeNotSavedAndIsNotListed) {
+  SavedGame().Seat(kSeat, 0, kBird).Write();
+  OpenCamera();
+  MoveFrameTo(SlotOnScreen(kSeat));
+  for (const auto& [error, told] : {std::pair{ENOSPC, "The disk is full."}, {EIO, "Please allow access"}}) {
+    SCOPED_TRACE(told);
+    const platform::FileFault fault(platform::FileOperation::Write, "photoAlbumFile.sav", error);
+    Shoot();
+    ASSERT_TRUE(Play(fmt::format("tap \"Yes\"\nuntil \"{}\"", told)));
+    EXPECT_TRUE(Sees("Failed to save photo."));
+    EXPECT_FALSE(Sees("Saved the photo in the"));
+    EXPECT_TRUE(Album(kBird).empty());
+    ASSERT_TRUE(Play("wait 0.3\nback\nwait 0.3"));
+    EXPECT_EQ(CafeState(), State::ShotFraming);
+    // Nothing else waits to be saved.
+    EXPECT_FALSE(Sees("the game is not saved") || Sees("cannot be saved just now"));
+  }
+  Shoot();
+  ASSERT_TRUE(Play("tap \"Yes\"\nuntil \"Saved the photo in the\"\nwait 0.3\nback\nwait 0.3"));
+  EXPECT_EQ(Album(kBird).size(), 1u);
+  EXPECT_EQ(fs::file_size(DataFile("photoAlbumFile.sav")), 4826u);
+}
+
 TEST_F(CafeCameraTest, AFailedPostIsReportedOnlyWhileItsPictureIsOnShow) {
   options.settings.pages.post.clear();
   SavedGame().Write();

@@ -21,16 +21,17 @@ bool CheckDataFileExistsSetExtension(std::string_view _file_name, std::string_vi
   return platform::FileExists(GetDataFileName(_file_name, _file_extension));
 }
 
-bool SaveDataFile(std::string_view _file_name, ByteView _buffer) {
+platform::WriteResult SaveDataFile(std::string_view _file_name, ByteView _buffer) {
   return SaveDataFileSetExtension(_file_name, m_FileExtension, _buffer);
 }
 
-bool SaveDataFileSetExtension(std::string_view _file_name, std::string_view _file_extension, ByteView _buffer) {
+platform::WriteResult SaveDataFileSetExtension(std::string_view _file_name, std::string_view _file_extension,
+                                               ByteView _buffer) {
   return platform::WriteFile(GetDataFileName(_file_name, _file_extension), _buffer);
 }
 
-bool SaveDataFileSetExtensionPublicPath(std::string_view _file_name, std::string_view _file_extension,
-                                        ByteView _buffer) {
+platform::WriteResult SaveDataFileSetExtensionPublicPath(std::string_view _file_name, std::string_view _file_extension,
+                                                         ByteView _buffer) {
   return platform::WriteFile(GetDataFileName(_file_name, _file_extension, true), _buffer);
 }
 
@@ -67,17 +68,28 @@ bool CopyDirectory(const fs::path& sourceDirName, const fs::path& destDirName) {
   return !error;
 }
 
-void BadFileKeeper::Keep(std::string_view fileName) {
-  unkept.emplace(fileName);
-  MayReplace(fileName);
+void BadFileKeeper::Keep(const fs::path& file) {
+  unkept.insert(file);
+  MayReplace(file);
 }
 
-bool BadFileKeeper::MayReplace(std::string_view fileName) {
-  const auto found = unkept.find(fileName);
-  if (found == unkept.end()) return true;
-  if (!platform::KeepAsBad(GetDataFileName(fileName))) return false;
-  unkept.erase(found);
-  return true;
+platform::WriteResult BadFileKeeper::Settle(const fs::path& file, ByteView read, ByteView again) {
+  if (std::ranges::equal(read, again)) return {};
+  Keep(file);
+  return Write(file, again);
+}
+
+platform::WriteResult BadFileKeeper::Write(const fs::path& file, ByteView bytes) {
+  const platform::WriteResult kept = MayReplace(file);
+  return kept ? platform::WriteFile(file, bytes) : kept;
+}
+
+platform::WriteResult BadFileKeeper::MayReplace(const fs::path& file) {
+  const auto found = unkept.find(file);
+  if (found == unkept.end()) return {};
+  const platform::WriteResult kept = platform::KeepAsBad(file);
+  if (kept) unkept.erase(found);
+  return kept;
 }
 
 }  // namespace Qb::Kivo::Util

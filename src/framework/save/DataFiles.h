@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/codec/Bytes.h"
+#include "platform/Files.h"
 
 namespace Qb::Kivo::Util {
 
@@ -22,10 +23,11 @@ bool CheckDataFileExists(std::string_view _file_name);
 bool CheckDataFileExistsSetExtension(std::string_view _file_name, std::string_view _file_extension);
 
 // On failure the old file stays as it was.
-bool SaveDataFile(std::string_view _file_name, ByteView _buffer);
-bool SaveDataFileSetExtension(std::string_view _file_name, std::string_view _file_extension, ByteView _buffer);
-bool SaveDataFileSetExtensionPublicPath(std::string_view _file_name, std::string_view _file_extension,
-                                        ByteView _buffer);
+platform::WriteResult SaveDataFile(std::string_view _file_name, ByteView _buffer);
+platform::WriteResult SaveDataFileSetExtension(std::string_view _file_name, std::string_view _file_extension,
+                                               ByteView _buffer);
+platform::WriteResult SaveDataFileSetExtensionPublicPath(std::string_view _file_name, std::string_view _file_extension,
+                                                         ByteView _buffer);
 
 // An empty buffer becomes the whole file. Any other keeps its length and takes as much of the file as fits. When the
 // file cannot be read the buffer stays as it is, and `_doCreate` writes it as the file.
@@ -42,15 +44,23 @@ bool DeleteDataFileSetExtension(std::string_view _file_name, std::string_view _f
 // With everything below it, over what is there.
 bool CopyDirectory(const std::filesystem::path& sourceDirName, const std::filesystem::path& destDirName);
 
-// Sees to it that a data file that could not be loaded is kept as NAME.sav.bad before anything replaces it.
+// The rule for a file that the game reads whole and writes whole, in one place. A file that cannot be used, or that the
+// game would not write back byte for byte as it read it (bytes over or missing, a value it had to change), is kept as
+// NAME.bad before anything replaces it. One that was read all the same is then written again as the game holds it, so
+// that the player hears of it at one start only; the copy stays.
 class BadFileKeeper {
  public:
-  void Keep(std::string_view fileName);
-  // False while a file that failed to load has no copy, as on a full disk. It tries again to make one.
-  bool MayReplace(std::string_view fileName);
+  // For a file that cannot be used at all. It stays in place, since a later start may be able to read it.
+  void Keep(const std::filesystem::path& file);
+  // After a load that used what it read: `again` is what the values read come to when written.
+  platform::WriteResult Settle(const std::filesystem::path& file, ByteView read, ByteView again);
+  // Fails without writing while a file that could not be used has no copy yet, as on a full disk; it tries again to
+  // make one first.
+  platform::WriteResult Write(const std::filesystem::path& file, ByteView bytes);
+  platform::WriteResult MayReplace(const std::filesystem::path& file);
 
  private:
-  std::set<std::string, std::less<>> unkept;
+  std::set<std::filesystem::path> unkept;
 };
 
 }  // namespace Qb::Kivo::Util

@@ -11,48 +11,50 @@ namespace Qb::Kivo {
 bool DeferredSaveFile::Load() {
   if (!Util::CheckDataFileExists(fileName)) return Write();
 
+  const std::filesystem::path path = Util::GetDataFileName(fileName);
   Bytes file;
   if (!Util::LoadDataFile(fileName, file)) {
-    badFiles.Keep(fileName);  // it also stays in place, since the next start may be able to read it
+    badFiles.Keep(path);
     return false;
   }
   try {
     Unpack(file);
   } catch (const Util::PackingError&) {
-    badFiles.Keep(fileName);
+    badFiles.Keep(path);
     Write();
     return false;
   }
-  saveDelayEnabled = saveFailed = false;
+  saveDelayEnabled = false;
+  lastSave = {};
   // What the read left over or changed would be gone after the next save.
-  if (!WritesBackAs(file)) badFiles.Keep(fileName);
+  try {
+    badFiles.Settle(path, file, Pack());
+  } catch (const Util::PackingError&) {
+    badFiles.Keep(path);
+  }
   return true;
 }
 
-bool DeferredSaveFile::WritesBackAs(ByteView file) {
+platform::WriteResult DeferredSaveFile::Write() {
   try {
-    return std::ranges::equal(Pack(), file);
-  } catch (const Util::PackingError&) {
-    return false;
-  }
-}
-
-bool DeferredSaveFile::Write() {
-  try {
-    return badFiles.MayReplace(fileName) && Util::SaveDataFile(fileName, Pack());
+    return badFiles.Write(Util::GetDataFileName(fileName), Pack());
   } catch (const Util::PackingError& error) {
     platform::Report(fmt::format("cannot save {}: {}", fileName, error.what()));
-    return false;
+    return platform::WriteResult::Failure(EINVAL);
   }
 }
 
-bool DeferredSaveFile::SaveNow() {
-  const bool written = Write();
-  saveFailed = !written;
-  saveDelayEnabled = !written;
-  saveDelayTimer = written ? 0 : Util::kSaveRetrySeconds;
+platform::WriteResult DeferredSaveFile::SaveNow() {
+  lastSave = Write();
+  saveDelayEnabled = !lastSave;
+  saveDelayTimer = lastSave ? 0 : Util::kSaveRetrySeconds;
   lastSaveTime = Time::Now();
-  return written;
+  return lastSave;
+}
+
+void DeferredSaveFile::ForgetFailedSave() {
+  saveDelayEnabled = false;
+  lastSave = {};
 }
 
 void DeferredSaveFile::RequestSave(bool mayDefer) {

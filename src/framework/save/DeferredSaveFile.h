@@ -17,9 +17,10 @@ class DeferredSaveFile {
   bool saveDelayEnabled = false;  // a save is due
 
   // Writes the file if a save is due. False when that fails.
-  bool FlushPendingSave() { return !saveDelayEnabled || SaveNow(); }
-  // Whether the last save failed, so that one waits to be tried again.
-  bool IsSaveFailing() const { return saveFailed; }
+  platform::WriteResult FlushPendingSave() { return saveDelayEnabled ? SaveNow() : platform::WriteResult(); }
+  // Whether the last save failed, so that one waits to be tried again, and why.
+  bool IsSaveFailing() const { return !lastSave; }
+  const platform::WriteResult& LastSave() const { return lastSave; }
 
  protected:
   explicit DeferredSaveFile(std::string_view fileName) : fileName(fileName) {}
@@ -30,19 +31,21 @@ class DeferredSaveFile {
   virtual void Unpack(ByteSpan file) = 0;
 
   // A missing file is written from memory. One that cannot be read or understood is kept as NAME.sav.bad, and so is
-  // one that is read but would not be written back as it is: with bytes left over or values changed.
+  // one that is read but would not be written back as it is: with bytes left over or values changed. That one is then
+  // written again from what was read.
   bool Load();
-  bool SaveNow();
+  platform::WriteResult SaveNow();
   void RequestSave(bool mayDefer);
   void CountDown();
+  // For a change that was taken back after its save failed: what is in memory is what the file holds again.
+  void ForgetFailedSave();
 
  private:
-  bool Write();
-  bool WritesBackAs(ByteView file);
+  platform::WriteResult Write();
 
   std::string fileName;
   Util::BadFileKeeper badFiles;
-  bool saveFailed = false;
+  platform::WriteResult lastSave;
 };
 
 // A manager that keeps its data in such a file.

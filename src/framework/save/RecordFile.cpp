@@ -16,8 +16,9 @@ Bytes LaidOut(int size, const std::function<void(RecordPacker&)>& layout) {
 
 }  // namespace
 
-bool SaveLoadRecordFile(bool save, std::string_view fileName, int size,
-                        const std::function<void(RecordPacker&)>& layout) {
+platform::WriteResult SaveLoadRecordFile(bool save, std::string_view fileName, int size,
+                                         const std::function<void(RecordPacker&)>& layout) {
+  const std::filesystem::path path = Util::GetDataFileName(fileName);
   Bytes file;
   if (!save && Util::LoadDataFile(fileName, file)) {
     Bytes buffer = file;
@@ -25,11 +26,11 @@ bool SaveLoadRecordFile(bool save, std::string_view fileName, int size,
     RecordPacker record(false, buffer, 0);
     layout(record);
     // A file of another length, or one whose values the read had to change, is not what the game wrote.
-    if (LaidOut(size, layout) != file) badFiles.Keep(fileName);
-    return true;
+    badFiles.Settle(path, file, LaidOut(size, layout));
+    return {};
   }
-  if (!save) badFiles.Keep(fileName);  // a file that is there but cannot be read
-  return badFiles.MayReplace(fileName) && Util::SaveDataFile(fileName, LaidOut(size, layout));
+  if (!save) badFiles.Keep(path);  // a file that is there but cannot be read
+  return badFiles.Write(path, LaidOut(size, layout));
 }
 
 }  // namespace Qb::Kivo

@@ -35,14 +35,17 @@ bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
     return true;
   }
   if (!save && CheckSaveDataExists(fileNumber)) {
+    const std::filesystem::path path = Util::GetDataFileName(name);
     Bytes file;
     const bool read = Util::LoadDataFile(name, file);
     auto payload = read ? ReadPayload(fileNumber, size, file) : std::nullopt;
     if (!payload) {
       // A file cut short may still hold two whole copies that agree, and the game goes on with them. Otherwise it
       // takes the defaults for a new game and starts over with this file.
-      badFiles.Keep(name);
+      badFiles.Keep(path);
       if (read) payload = ReadWholeCopies(size, file);
+      // Written whole again, it is told of at this start only.
+      if (payload) badFiles.Settle(path, file, Util::EncodeProtectBytes(*payload));
     }
     if (payload) {
       DataReadWrite(false, fileNumber, *payload);
@@ -50,7 +53,9 @@ bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
     }
     if (fileNumber != kSharedFile) return false;
     // A new game deletes the private files too, and a mended shared file would want them back.
-    for (int slot = kFirstPrivateFile; slot <= kLastPrivateFile; ++slot) badFiles.Keep(CreateSaveDataFileName(slot));
+    for (int slot = kFirstPrivateFile; slot <= kLastPrivateFile; ++slot) {
+      badFiles.Keep(Util::GetDataFileName(CreateSaveDataFileName(slot)));
+    }
     return false;
   }
 
@@ -63,20 +68,27 @@ bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
     return true;
   }
   pendingPayloads.erase(fileNumber);
-  if (Write(fileNumber, buffer)) return true;
+  const platform::WriteResult written = Write(fileNumber, buffer);
+  if (written) return true;
   // A file that only a load asked for holds no progress, and written late it could replace one that a transfer brought.
-  if (save) pendingPayloads[fileNumber] = std::move(buffer);
+  if (save) {
+    pendingPayloads[fileNumber] = std::move(buffer);
+    pendingFailure = written;
+  }
   retryTimer = Util::kSaveRetrySeconds;
   return false;
 }
 
-bool SaveFiles::Write(int fileNumber, ByteView payload) {
-  const std::string name = CreateSaveDataFileName(fileNumber);
-  return badFiles.MayReplace(name) && Util::SaveDataFile(name, Util::EncodeProtectBytes(payload));
+platform::WriteResult SaveFiles::Write(int fileNumber, ByteView payload) {
+  return badFiles.Write(Util::GetDataFileName(CreateSaveDataFileName(fileNumber)), Util::EncodeProtectBytes(payload));
 }
 
 bool SaveFiles::FlushPendingSaves() {
-  std::erase_if(pendingPayloads, [this](const auto& pending) { return Write(pending.first, pending.second); });
+  std::erase_if(pendingPayloads, [this](const auto& pending) {
+    const platform::WriteResult written = Write(pending.first, pending.second);
+    if (!written) pendingFailure = written;
+    return written;
+  });
   retryTimer = Util::kSaveRetrySeconds;
   return pendingPayloads.empty();
 }
@@ -110,11 +122,14 @@ bool SaveFiles::CheckLoadable(int fileNumber) {
   const int size = GetSaveDataSize(false, fileNumber);
   if (size <= 0 || pendingPayloads.contains(fileNumber) || !CheckSaveDataExists(fileNumber)) return true;
   const std::string name = CreateSaveDataFileName(fileNumber);
+  const std::filesystem::path path = Util::GetDataFileName(name);
   Bytes file;
   const bool read = Util::LoadDataFile(name, file);
   if (read && ReadPayload(fileNumber, size, file)) return true;
-  badFiles.Keep(name);
-  return read && ReadWholeCopies(size, file);
+  badFiles.Keep(path);
+  const auto payload = read ? ReadWholeCopies(size, file) : std::nullopt;
+  if (payload) badFiles.Settle(path, file, Util::EncodeProtectBytes(*payload));
+  return payload.has_value();
 }
 
 std::string SaveFiles::CreateSaveDataFileName(int fileNumber) {
@@ -128,7 +143,7 @@ bool SaveFiles::CheckSaveDataExists(int fileNumber) {
 bool SaveFiles::DeleteSaveData(int fileNumber) {
   pendingPayloads.erase(fileNumber);
   const std::string name = CreateSaveDataFileName(fileNumber);
-  return badFiles.MayReplace(name) && Util::DeleteDataFile(name);
+  return badFiles.MayReplace(Util::GetDataFileName(name)) && Util::DeleteDataFile(name);
 }
 
 bool SaveFiles::DeleteSaveDataAll(bool _isShareDataDelete, bool _isPrivateDataDelete, bool _isPrivateDataAllDelete,

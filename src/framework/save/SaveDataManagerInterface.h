@@ -39,18 +39,20 @@ class SaveFiles {
   virtual std::span<const int> GetEarlierSaveDataSizes(int fileNumber) = 0;
   virtual void DataReadWrite(bool save, int fileNumber, ByteSpan buffer) = 0;
   // Writes or reads one file; reading a missing one writes it from memory. A file that fails to load is kept as
-  // NAME.sav.bad. If two whole copies of it agree, as in a file cut short, they are read; otherwise memory stays as it
-  // was, and with the shared file the private ones are kept as well. `_writeCanselMode` lays the file out without
-  // writing it.
+  // NAME.sav.bad. If two whole copies of it agree, as in a file cut short, they are read and the file is written whole
+  // again from them; otherwise memory stays as it was, and with the shared file the private ones are kept as well.
+  // `_writeCanselMode` lays the file out without writing it.
   virtual bool SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode = false);
   // Whether loading the file would read it, whole or from two whole copies, without reading it into memory. One that
-  // would not be read is kept as NAME.sav.bad now, so that it can be told of before anyone plays on.
+  // would not be read whole is kept as NAME.sav.bad now, so that it can be told of before anyone plays on, and one
+  // read from its copies is written whole again.
   bool CheckLoadable(int fileNumber);
   // A save that could not be written stays pending, and is what its file loads as, until it is written, a newer one
   // takes its place or the file is deleted. This tries them all; false when one is left.
   bool FlushPendingSaves();
-  // Whether a save waits because it could not be written.
+  // Whether a save waits because it could not be written, and why the last try failed.
   bool HasPendingSaves() const { return !pendingPayloads.empty(); }
+  const platform::WriteResult& PendingFailure() const { return pendingFailure; }
 
   static std::string CreateSaveDataFileName(int fileNumber);
   static bool CheckSaveDataExists(int fileNumber);
@@ -81,10 +83,11 @@ class SaveFiles {
  private:
   std::optional<Bytes> ReadPayload(int fileNumber, int size, ByteView file);
   std::optional<Bytes> ReadWholeCopies(int size, ByteView file);
-  bool Write(int fileNumber, ByteView payload);
+  platform::WriteResult Write(int fileNumber, ByteView payload);
 
   Util::BadFileKeeper badFiles;
   std::map<int, Bytes> pendingPayloads;  // by file number
+  platform::WriteResult pendingFailure;  // of the last try to write one
   double retryTimer = 0;                 // seconds
 };
 

@@ -27,29 +27,27 @@ std::string CopyToGallery(const std::filesystem::path& imagePath) {
   const platform::ReadResult image = platform::ReadFile(imagePath);
   const DateTime now = DateTime::FromUnixMillis(Platform::Get().GetClock().LocalNowMs());
   const std::string name = fmt::format("kivora_{}.png", FormatDateTime(now, "yyyyMMdd_HHmmss", "en-US"));
-  std::string savedAs;
-  if (image.Found()) {
-    SaveImageToGallery(image.bytes, kGalleryAlbum, name, [&](bool saved, const std::string& path) {
-      if (saved) savedAs = path;
-    });
-  }
-  if (!savedAs.empty()) return fmt::format("{}\n{}", kSaved.Text(), Notice::BrokenPath(savedAs, kPathLineLength));
-  return (image.Found() && platform::IsNoRoom(platform::LastWriteError()) ? kNoRoom : kNotSaved).Text();
+  if (!image.Found()) return kNotSaved.Text();
+  const platform::SavedPicture saved = Platform::Get().SaveToGallery(kGalleryAlbum, name, image.bytes);
+  if (!saved.written) return (saved.written.IsNoRoom() ? kNoRoom : kNotSaved).Text();
+  return fmt::format("{}\n{}", kSaved.Text(), Notice::BrokenPath(saved.path.string(), kPathLineLength));
 }
 
 }  // namespace
 
 Permission SaveImageToGallery(ByteView png, std::string_view album, std::string_view fileName,
-                              const MediaSaveCallback& callback) {
-  const auto path = Platform::Get().SaveToGallery(album, fileName, png);
-  if (callback) callback(path.has_value(), path.value_or(""));
-  return path ? Permission::Granted : Permission::Denied;
+                              const MediaSaveCallback& callback, platform::WriteResult* written) {
+  const platform::SavedPicture saved = Platform::Get().SaveToGallery(album, fileName, png);
+  if (written) *written = saved.written;
+  if (callback) callback(saved.written, saved.path.string());
+  return saved.written ? Permission::Granted : Permission::Denied;
 }
 
-std::optional<std::filesystem::path> WriteTemporaryPicture(ByteView png) {
+platform::SavedPicture WriteTemporaryPicture(ByteView png) {
   constexpr std::string_view kName = "kivoraTemp", kExtension = ".png";
-  if (png.empty() || !Util::SaveDataFileSetExtensionPublicPath(kName, kExtension, png)) return std::nullopt;
-  return Util::GetDataFileName(kName, kExtension, true);
+  if (png.empty()) return {.written = platform::WriteResult::Failure(EINVAL)};
+  const platform::WriteResult written = Util::SaveDataFileSetExtensionPublicPath(kName, kExtension, png);
+  return {written ? Util::GetDataFileName(kName, kExtension, true) : std::filesystem::path(), written};
 }
 
 void OpenShareSheet(std::string_view text, const std::filesystem::path& imagePath, std::string_view link) {

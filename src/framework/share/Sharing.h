@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "framework/codec/Bytes.h"
+#include "platform/Files.h"
 
 namespace Qb::Kivo::Sharing {
 
@@ -16,13 +16,14 @@ inline constexpr char kGalleryAlbum[] = "Kivora";
 enum class Permission { Denied = 0, Granted = 1, ShouldAsk = 2 };
 using MediaSaveCallback = std::function<void(bool success, const std::string& path)>;
 
-// Denied when the picture could not be written. The callback runs before this returns.
+// Denied when the picture could not be written, and then `written`, if given, says why. The callback runs before this
+// returns.
 Permission SaveImageToGallery(ByteView png, std::string_view album, std::string_view fileName,
-                              const MediaSaveCallback& callback = {});
+                              const MediaSaveCallback& callback = {}, platform::WriteResult* written = nullptr);
 
-// Writes the one temporary picture that is handed to other programs. None when that failed: what lies there then is an
-// earlier picture and must not be shared.
-std::optional<std::filesystem::path> WriteTemporaryPicture(ByteView png);
+// Writes the one temporary picture that is handed to other programs. Without a path when that failed: what lies there
+// then is an earlier picture and must not be shared.
+platform::SavedPicture WriteTemporaryPicture(ByteView png);
 
 // Any of the three may be empty.
 void OpenShareSheet(std::string_view text, const std::filesystem::path& imagePath, std::string_view link = {});

@@ -65,6 +65,17 @@ void PhotoAlbumManager::AddPhoto(int albumIndex, std::shared_ptr<PhotoData> phot
   album.photoTagList.push_back(kNone);
 }
 
+platform::WriteResult PhotoAlbumManager::AddPhotoAndSave(int albumIndex, std::shared_ptr<PhotoData> photo) {
+  const bool wasWaiting = saveDelayEnabled;  // an earlier change that is not written yet
+  AddPhoto(albumIndex, std::move(photo));
+  const platform::WriteResult written = SaveNow();
+  if (written) return written;
+  AlbumData& album = albumDataList.at(albumIndex);
+  DeletePhotoByIndex(album, album.GetPhotoCount() - 1);
+  if (!wasWaiting) ForgetFailedSave();
+  return written;
+}
+
 void PhotoAlbumManager::DeletePhotoByIndex(AlbumData& album, int index) {
   if (!HasPhoto(album, index)) return;
   album.photoDataList.erase(album.photoDataList.begin() + index);

@@ -44,6 +44,9 @@ class PhotoAlbumManager : public DeferredSaveManager<PhotoAlbumManager> {
   // caller to check.
 
   void AddPhoto(int albumIndex, std::shared_ptr<PhotoData> photo);
+  // Adds a photo and writes the file at once, so that the player can be told whether it is kept. One that cannot be
+  // written is taken out again, and no save waits for it.
+  platform::WriteResult AddPhotoAndSave(int albumIndex, std::shared_ptr<PhotoData> photo);
   static void DeletePhotoByIndex(AlbumData& album, int index);
   void DeletePhotoByIndex(int albumIndex, int index) { DeletePhotoByIndex(albumDataList.at(albumIndex), index); }
   // The photo loses its tag.

@@ -1,5 +1,6 @@
 #include "online/transfer/TransferState.h"
 
+#include "framework/save/DataFiles.h"
 #include "framework/save/FilePathUtil.h"
 #include "platform/Platform.h"
 
@@ -16,6 +17,8 @@ constexpr int kLineageOffset = kCodeOffset + TransferState::TransferCodeLength;
 constexpr int kCanceledOffset = kLineageOffset + TransferState::DataTypeCodeLength;
 constexpr int kRecordSize = kCanceledOffset + 1;
 constexpr size_t kLongestFirstVersion = 43;
+
+Qb::Kivo::Util::BadFileKeeper badFiles;
 
 bool IsMadeOf(std::string_view text, size_t length, std::string_view alphabet) {
   return text.size() == length && text.find_first_not_of(alphabet) == text.npos;
@@ -36,7 +39,8 @@ void WriteText(std::string text, ByteSpan field) {
 bool TransferState::Load() {
   if (LoadSimply()) return true;
   RenewTransferCode();
-  if (!platform::KeepAsBad(GetFilePath()) || !Save()) return false;
+  badFiles.Keep(GetFilePath());
+  if (!Save()) return false;
   UpdateLastLoadTime();
   return true;
 }
@@ -46,10 +50,10 @@ bool TransferState::LoadSimply() {
   if (!FileUtil::Load(GetFilePath(), file) || file.size() < kRecordSize) return false;
   if (!IsTransferCode(platform::AsText(file).substr(kCodeOffset, TransferCodeLength))) return false;
   Serialize(SerializeType::Deserialize, file, 0);
-  // What the record leaves unread or has to change is gone with the next save, so the file is kept first.
+  // What the record leaves unread or has to change would be gone with the next save.
   Bytes again = CreateSerializationBuffer();
   Serialize(SerializeType::Serialize, again, 0);
-  if (again != file) platform::KeepAsBad(GetFilePath());
+  badFiles.Settle(GetFilePath(), file, again);
   UpdateLastLoadTime();
   return true;
 }
@@ -57,7 +61,7 @@ bool TransferState::LoadSimply() {
 bool TransferState::Save() {
   Bytes file = CreateSerializationBuffer();
   Serialize(SerializeType::Serialize, file, 0);
-  if (!FileUtil::Save(GetFilePath(), file)) return false;
+  if (!badFiles.Write(GetFilePath(), file)) return false;
   UpdateLastSaveTime();
   return true;
 }

@@ -22,11 +22,10 @@ constexpr int kFiveButtons = 456;
 
 void SetHeight(Node& node, int height) { node.SetSize({node.Size().x, height}); }
 
-// False when the picture could not be written.
-bool SharePicture(const Pixels& picture) {
-  const auto file = Sharing::WriteTemporaryPicture(EncodePng(picture));
-  if (file) Sharing::OpenShareSheet("", *file);
-  return file.has_value();
+platform::WriteResult SharePicture(const Pixels& picture) {
+  const platform::SavedPicture file = Sharing::WriteTemporaryPicture(EncodePng(picture));
+  if (file.written) Sharing::OpenShareSheet("", file.path);
+  return file.written;
 }
 
 }  // namespace
@@ -150,7 +149,8 @@ Routine CanvasAlbum::PhotoDelete(int photoIndex) {
 Routine CanvasAlbum::PhotoShare(int photoIndex) {
   Sprite picture;
   co_await AwaitPhoto(GetPhotoSelectDataListPhotoData(photoIndex), picture);
-  if (picture && !SharePicture(picture.texture->ReadPixels())) Dialog().SetMessagePanelSavePhotoSaveErrorMes();
+  const auto shared = picture ? SharePicture(picture.texture->ReadPixels()) : platform::WriteResult();
+  if (!shared) Dialog().SetMessagePanelSavePhotoSaveErrorMes(shared);
   NextCanvasState(State::InfoReturn);
 }
 
@@ -163,7 +163,7 @@ Routine CanvasAlbum::ShareRoutine() {
   co_await EndOfFrame();
   const Pixels screen = Engine::Get().GetRenderer().Screenshot(World::Current());
   co_await EndOfFrame();
-  if (!SharePicture(screen)) Dialog().SetMessagePanelSavePhotoSaveErrorMes();
+  if (const auto shared = SharePicture(screen); !shared) Dialog().SetMessagePanelSavePhotoSaveErrorMes(shared);
 }
 
 }  // namespace Qb::Kivo

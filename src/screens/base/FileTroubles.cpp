@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/widgets/Label.h"
+#include "framework/locale/LocaleManager.h"
 #include "framework/locale/TextMarkup.h"
 #include "framework/locale/Wording.h"
 #include "framework/save/DataFiles.h"
@@ -20,10 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<Wording, 3> kUnreadable{{
+constexpr std::array<Wording, 4> kUnreadable{{
     {"セーブデータを読み込めませんでした。", "The saved game could not be read."},
     {"アルバムを読み込めませんでした。", "The albums could not be read."},
     {"招待状を読み込めませんでした。", "The invitations could not be read."},
+    // The game then follows the device's language, as on the first day.
+    {"選んだ言語を読み込めませんでした。", "The chosen language could not be read."},
 }};
 // For a file that still gave what the game goes on with: two whole copies of a save cut short, or the readable part of
 // an album or invitation file.
@@ -54,11 +57,18 @@ constexpr Vec2 kPlateOffset{0, -150};  // below the café's counters
 constexpr float kPlateFontSize = 32;
 constexpr size_t kFolderLineLength = 36;  // characters, at the plate's font size
 
-bool SavesFail() {
-  const auto failing = [](const DeferredSaveFile* file) { return file && file->IsSaveFailing(); };
-  const SaveDataManager* saves = SaveDataManager::Instance();
-  return (saves && saves->HasPendingSaves()) || failing(PhotoAlbumManager::Instance()) ||
-         failing(PhotoInvitationManager::Instance());
+// Why the saves that wait could not be written; none while nothing waits.
+std::vector<platform::WriteResult> FailingSaves() {
+  std::vector<platform::WriteResult> failures;
+  if (const SaveDataManager* saves = SaveDataManager::Instance(); saves && saves->HasPendingSaves()) {
+    failures.push_back(saves->PendingFailure());
+  }
+  const auto addFailing = [&](const DeferredSaveFile* file) {
+    if (file && file->IsSaveFailing()) failures.push_back(file->LastSave());
+  };
+  addFailing(PhotoAlbumManager::Instance());
+  addFailing(PhotoInvitationManager::Instance());
+  return failures;
 }
 
 }  // namespace
@@ -71,6 +81,7 @@ std::optional<SavedThing> SavedThingOf(const fs::path& file) {
   }
   if (name == sav(PhotoAlbumManager::photoAlbumFileSaveFileName)) return SavedThing::Albums;
   if (name == sav(PhotoInvitationManager::photoInvitationFileSaveFileName)) return SavedThing::Invitations;
+  if (name == sav(LocaleManager::localesaveFileName)) return SavedThing::Language;
   return std::nullopt;
 }
 
@@ -93,7 +104,7 @@ std::string DescribeKeptFiles(std::span<const platform::KeptFile> kept, std::spa
   std::ranges::sort(things);
   std::string text;
   for (const SavedThing thing : things) {
-    const bool wasRead = std::ranges::find(read, thing) != read.end();
+    const bool wasRead = thing != SavedThing::Language && std::ranges::find(read, thing) != read.end();
     const Wording& wording = thing == SavedThing::Game && gameInPart ? kGameInPart
                              : wasRead                               ? kReadInPart.at(static_cast<int>(thing))
                                                                      : kUnreadable.at(static_cast<int>(thing));
@@ -108,14 +119,16 @@ std::string DescribeKeptFiles(std::span<const platform::KeptFile> kept, std::spa
 }
 
 void SaveWarning::OnUpdate() {
-  if (!SavesFail()) {
+  const std::vector<platform::WriteResult> failures = FailingSaves();
+  if (failures.empty()) {
     if (!plate) return;
     plate->Destroy();
     plate = nullptr;
     Notice::Show(kSavedAgain.Text());
     return;
   }
-  const char* text = (platform::IsNoRoom(platform::LastWriteError()) ? kCannotSaveNoRoom : kCannotSave).Text();
+  const bool noRoom = std::ranges::any_of(failures, &platform::WriteResult::IsNoRoom);
+  const char* text = (noRoom ? kCannotSaveNoRoom : kCannotSave).Text();
   if (!plate) {
     const BuildScope scope;
     plate = &Notice::AddPlate(GetNode(), "SaveWarning", place::Top(kPlateSize, kPlateOffset), text, kPlateFontSize);

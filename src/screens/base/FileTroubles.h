@@ -12,7 +12,7 @@
 
 namespace Qb::Kivo {
 
-enum class SavedThing { Game, Albums, Invitations };
+enum class SavedThing { Game, Albums, Invitations, Language };
 
 // None for a file that holds none of them.
 std::optional<SavedThing> SavedThingOf(const std::filesystem::path& file);

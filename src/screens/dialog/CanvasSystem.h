@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/render/Sprite.h"
+#include "platform/Files.h"
 #include "screens/base/CanvasBase.h"
 
 namespace Qb::Kivo {
@@ -96,8 +97,8 @@ class CanvasSystem : public CanvasBase {
   void SetMessageKivobueError(Action no = {}, Action yes = {});
   void SetMessageNetworkTimeError(Action no = {}, Action yes = {});
   void SetMessageTextMovieError(Action no = {}, Action yes = {});
-  // Right after a picture could not be written: it tells a full disk apart.
-  void SetMessagePanelSavePhotoSaveErrorMes(Action no = {}, Action yes = {});
+  // For a picture that could not be written: it tells a full disk apart.
+  void SetMessagePanelSavePhotoSaveErrorMes(const platform::WriteResult& failure, Action no = {}, Action yes = {});
   void SetMessagePanelSavePhotoFullError(Action no = {}, Action yes = {});
   void SetMessageEnsouCharaListNoChara(Action no = {}, Action yes = {});
   void SetMessageEnsouCharaListOver(Action no = {}, Action yes = {});

@@ -147,8 +147,8 @@ void CanvasSystem::SetMessageTextMovieError(Action no, Action yes) {
   SetMessageText(SystemText(TextId::kAdLoadFailed), no, yes, kQuietClose);
 }
 
-void CanvasSystem::SetMessagePanelSavePhotoSaveErrorMes(Action no, Action yes) {
-  const bool noRoom = platform::IsNoRoom(platform::LastWriteError());
+void CanvasSystem::SetMessagePanelSavePhotoSaveErrorMes(const platform::WriteResult& failure, Action no, Action yes) {
+  const bool noRoom = failure.IsNoRoom();
   SetMessageText(noRoom ? kPhotoNoRoom.Text() : SystemText(TextId::kSaveFailedNoStorageAccess), no, yes, kQuietClose);
 }
 

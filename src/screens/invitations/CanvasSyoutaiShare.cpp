@@ -32,8 +32,10 @@ class CanvasSyoutai::ShareFlow : public std::enable_shared_from_this<ShareFlow> 
 
     const auto& texture = request.photo.texture;
     const auto written = Sharing::WriteTemporaryPicture(texture ? PngOf(*texture) : Bytes{});
-    if (!written) return screen.Dialog().SetMessagePanelSavePhotoSaveErrorMes(Step(&ShareFlow::End));
-    imagePath = *written;
+    if (!written.written) {
+      return screen.Dialog().SetMessagePanelSavePhotoSaveErrorMes(written.written, Step(&ShareFlow::End));
+    }
+    imagePath = written.path;
 
     if (request.saveSkip) return ShowMade();
     screen.Dialog().SetMessageSyouShareSelect(request.price, request.kind, request.photo, Step(&ShareFlow::End),

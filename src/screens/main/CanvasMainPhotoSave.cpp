@@ -57,8 +57,8 @@ class CanvasMain::PhotoSaveFlow : public std::enable_shared_from_this<PhotoSaveF
     if (albums.IsNowAlbumPhotoFull(OtherSave(), album)) {
       return screen.Dialog().SetMessagePanelSavePhotoFullError(std::bind_front(AskAgain(), album), {});
     }
-    albums.AddPhoto(album, photo);
-    albums.SavePhotoAlbumFile(true);
+    // Written at once rather than after a burst, since the player is told whether it was.
+    if (const auto written = albums.AddPhotoAndSave(album, photo); !written) return ReportWriteFailure(written);
     screen.Dialog().SetMessagePanelSaveAlbumPhotoSavedMes(album, sprite, Then(&Flow::End), Then(&Flow::End),
                                                           Then(&Flow::Share), Then(&Flow::Post));
   }
@@ -66,8 +66,10 @@ class CanvasMain::PhotoSaveFlow : public std::enable_shared_from_this<PhotoSaveF
   void SaveToGallery() {
     const std::string name = "kivora_" + timeStamp + ".png";
     // It is granted only when the file has been written.
-    const auto permission = Sharing::SaveImageToGallery(png, Sharing::kGalleryAlbum, name, GalleryMediaSaveCallback);
-    if (permission != Sharing::Permission::Granted) return ReportWriteFailure();
+    platform::WriteResult written;
+    const auto permission =
+        Sharing::SaveImageToGallery(png, Sharing::kGalleryAlbum, name, GalleryMediaSaveCallback, &written);
+    if (permission != Sharing::Permission::Granted) return ReportWriteFailure(written);
     screen.Dialog().SetMessagePanelSavePhotoSavedMes(sprite, Then(&Flow::End), Then(&Flow::End), Then(&Flow::Share),
                                                      Then(&Flow::Post));
   }
@@ -83,20 +85,21 @@ class CanvasMain::PhotoSaveFlow : public std::enable_shared_from_this<PhotoSaveF
   }
 
   void Share() {
-    if (!sharedFile) return ReportWriteFailure();
-    Sharing::OpenShareSheet("", *sharedFile);
+    if (!sharedFile.written) return ReportWriteFailure(sharedFile.written);
+    Sharing::OpenShareSheet("", sharedFile.path);
   }
 
   void Post() {
-    if (!sharedFile) return ReportWriteFailure();
-    Sharing::PostToSocial("", "", *sharedFile, screen.Guard([flow = shared_from_this()](Sharing::PostResult result) {
-      if (result == Sharing::PostResult::Success || flow->ended) return;
-      flow->screen.Dialog().SetMessageTextTwitterNone(flow->Then(&Flow::End), {});
-    }));
+    if (!sharedFile.written) return ReportWriteFailure(sharedFile.written);
+    Sharing::PostToSocial("", "", sharedFile.path,
+                          screen.Guard([flow = shared_from_this()](Sharing::PostResult result) {
+                            if (result == Sharing::PostResult::Success || flow->ended) return;
+                            flow->screen.Dialog().SetMessageTextTwitterNone(flow->Then(&Flow::End), {});
+                          }));
   }
 
-  void ReportWriteFailure() {
-    screen.Dialog().SetMessagePanelSavePhotoSaveErrorMes(Then(&Flow::End), Then(&Flow::End));
+  void ReportWriteFailure(const platform::WriteResult& failure) {
+    screen.Dialog().SetMessagePanelSavePhotoSaveErrorMes(failure, Then(&Flow::End), Then(&Flow::End));
   }
 
   void End() {
@@ -111,7 +114,7 @@ class CanvasMain::PhotoSaveFlow : public std::enable_shared_from_this<PhotoSaveF
   const Action endAction;
   const Sprite sprite;
   const Bytes png;
-  const std::optional<std::filesystem::path> sharedFile;
+  const platform::SavedPicture sharedFile;
   const std::string timeStamp;
   const bool wasResumeSkipped;
   int album = 0;

@@ -40,7 +40,10 @@ void CanvasTitle::PlayTitleSe() { PlaySe(SeNames::se10_title); }
 void CanvasTitle::PlayLogoSE() { PlaySe(SeNames::se09_collection); }
 
 void CanvasTitle::PreLoadBGM() {
-  platform::TakeKeptFiles();  // an earlier visit was told, or the café found the same again
+  // The language is read once, before the first title; what else was kept before now an earlier visit was told, or
+  // the café found again.
+  std::vector<platform::KeptFile> language = platform::TakeKeptFiles();
+  std::erase_if(language, [](const auto& file) { return SavedThingOf(file.file) != SavedThing::Language; });
   std::vector<SavedThing> read;
   // The private save is only looked at: the café reads it into memory, after a device change may have replaced it.
   const bool sharedRead = Saves().LoadShared();
@@ -50,7 +53,9 @@ void CanvasTitle::PreLoadBGM() {
   // and told of before the player plays on.
   if (PhotoAlbumManager().LoadPhotoAlbumFile()) read.push_back(SavedThing::Albums);
   if (PhotoInvitationManager().LoadPhotoInvitationFile()) read.push_back(SavedThing::Invitations);
-  unreadFiles = DescribeKeptFiles(platform::TakeKeptFiles(), read, sharedRead && !privateRead);
+  std::vector<platform::KeptFile> kept = platform::TakeKeptFiles();
+  std::ranges::move(language, std::back_inserter(kept));  // named last, as it is told
+  unreadFiles = DescribeKeptFiles(kept, read, sharedRead && !privateRead);
   Add_PortingDev_Asset::Instance()->PreLoadBGM(CafeSave().selectMusic);
 }
 

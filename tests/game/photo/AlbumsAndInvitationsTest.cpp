@@ -235,6 +235,25 @@ TEST_F(Albums, ASaveThatIsDueOrFailedIsNotLost) {
   EXPECT_EQ(PhotosOnDisk(), 3);
 }
 
+TEST_F(Albums, APhotoThatCannotBeWrittenIsTakenOutAndOnlyAnEarlierChangeWaits) {
+  for (const bool earlierChange : {false, true}) {
+    SCOPED_TRACE(earlierChange);
+    albums.SavePhotoAlbumFile(false);
+    if (earlierChange) AddAndRequestSave();  // deferred, being so soon after the last save
+    const int photos = album.GetPhotoCount();
+    {
+      const FileFault fullDisk(FileOperation::Write, kAlbumFile, ENOSPC);
+      EXPECT_TRUE(albums.AddPhotoAndSave(0, std::make_shared<PhotoData>()).IsNoRoom());
+      EXPECT_EQ(album.GetPhotoCount(), photos);
+      EXPECT_EQ(albums.IsSaveFailing(), earlierChange);
+    }
+    Wait(Util::kSaveRetrySeconds);
+    EXPECT_EQ(PhotosOnDisk(), photos);
+    EXPECT_TRUE(albums.AddPhotoAndSave(0, std::make_shared<PhotoData>()));
+    EXPECT_EQ(PhotosOnDisk(), photos + 1);
+  }
+}
+
 class Invitations : public support::ModelTest {
  protected:
   static std::string PayloadOf(const std::string& link) { return link.substr(link.find("?d=") + 3); }
