@@ -31,7 +31,7 @@ bool CanBeReplaced(const fs::path& path) {
   return type == fs::file_type::not_found || type == fs::file_type::regular || type == fs::file_type::symlink;
 }
 
-bool Prepare(const fs::path& root, const FilePack& pack) {
+platform::WriteResult Prepare(const fs::path& root, const FilePack& pack) {
   std::error_code ignored;
   fs::create_directories(Workspace(root), ignored);
   std::map<std::string_view, const PackedFile*> lastOfName;
@@ -39,8 +39,12 @@ bool Prepare(const fs::path& root, const FilePack& pack) {
 
   std::string plan;
   for (const auto& [name, file] : lastOfName) {
-    if (!CanBeReplaced(root / name)) return false;
-    if (file->content && !platform::WriteFile(Staged(root, name), *file->content)) return false;
+    if (!CanBeReplaced(root / name)) return platform::WriteResult::Failure(EISDIR);
+    if (file->content) {
+      if (platform::WriteResult written = platform::WriteFile(Staged(root, name), *file->content); !written) {
+        return written;
+      }
+    }
     plan += (file->content ? kReplace : kDelete) + file->name + kSeparator;
   }
   return platform::WriteFile(ProposedPlanFile(root), platform::AsBytes(plan));
@@ -64,7 +68,7 @@ bool CarryOut(const fs::path& root, std::string_view step) {
 StagedSwap::StagedSwap(fs::path root, const FilePack& pack) : root(std::move(root)) {
   if (!FinishSwap(this->root)) {
     staged = SwapResult::Unfinished;
-  } else if (Prepare(this->root, pack)) {
+  } else if ((written = Prepare(this->root, pack))) {
     staged = SwapResult::Done;
   } else {
     Drop(this->root);

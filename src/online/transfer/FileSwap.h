@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "online/transfer/FilePack.h"
+#include "platform/Files.h"
 
 namespace QbLib::DataTransfer {
 
@@ -26,6 +27,8 @@ class StagedSwap {
 
   // Done when the new files wait aside. Unfinished when an earlier swap could not be finished first.
   SwapResult Staged() const { return staged; }
+  // Why they could not be written aside.
+  platform::WriteResult Written() const { return written; }
   // Once, after staging. Refused leaves everything as it was.
   SwapResult PutInPlace();
 
@@ -43,6 +46,7 @@ class StagedSwap {
 
   std::filesystem::path root;
   SwapResult staged = SwapResult::Refused;
+  platform::WriteResult written;
   bool decided = false;
 };
 

@@ -136,7 +136,7 @@ std::unique_ptr<StagedSwap> StoreData::Stage(const Path& root, bool* noRoom) con
   if (!pack) return nullptr;
   auto swap = std::make_unique<StagedSwap>(root, *pack);
   if (Settle(swap->Staged()) == SwapResult::Done) return swap;
-  if (noRoom) *noRoom = platform::IsNoRoom(platform::LastWriteError());
+  if (noRoom) *noRoom = swap->Written().IsNoRoom();
   return nullptr;
 }
 
