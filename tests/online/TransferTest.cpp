@@ -295,6 +295,14 @@ TEST_F(LostAnswerTest, AWrongStoreAddressIsANetworkErrorAndNotALostDocument) {
   EXPECT_EQ(Receive(code), Received::Success);
 }
 
+TEST(TransferCodeTest, ACodeAsPastedLosesTheBlanksAroundItAndItsCase) {
+  for (const char* pasted :
+       {"ABCDEFGH34567899", " abcdefgh34567899\n", "\tABCDefgh34567899 \r\n", "\u3000 ABCDEFGH34567899\u3000"}) {
+    EXPECT_EQ(TransferState::AsTransferCode(pasted), "ABCDEFGH34567899") << pasted;
+  }
+  EXPECT_EQ(TransferState::AsTransferCode("ABCD EFGH"), "ABCD EFGH");  // blanks inside stay, and fail as a code
+}
+
 TEST_F(TransferTest, AReceiveOnAFullDiskSaysSoAndLeavesTheGameOffered) {
   ASSERT_EQ(Offer(), Created::Success);
   const std::string code = state->TransferCode;
