@@ -366,8 +366,9 @@ Routine FireStoreManager::CancelCodeRoutine(State state, DateTime utcNow, Cancel
 
   if (!lost) {
     // The mark that a receiver takes, so that the game cannot be both received and withdrawn.
+    const std::string receipt = WithdrawalReceipt(*state);
     Holder holder{};
-    co_await TakeMark(state->TransferCode, search.document.generateCount, WithdrawalReceipt(*state), holder);
+    co_await TakeMark(state->TransferCode, search.document.generateCount, receipt, holder);
     if (holder == Holder::Other) co_return onResult(CancelCodeResult::CodeNone);
     if (holder != Holder::Self) co_return onResult(CancelCodeResult::NetworkError);
     search.document.Cancel(utcNow);
