@@ -77,7 +77,7 @@ class StoreKindTest : public TransferTest, public testing::WithParamInterface<bo
  protected:
   StoreKindTest() {
     if (!GetParam()) return;
-    server.emplace("location / { dav_methods PUT MKCOL; create_full_put_path off; }");
+    server.emplace("location / { dav_methods PUT MKCOL MOVE; create_full_put_path off; }");
     storeFolder = server->Root();
     UseStore(server->Url("/"));
   }
@@ -146,8 +146,180 @@ TEST_P(StoreKindTest, ACodeWhoseDocumentTheStoreLostCountsAsWithdrawn) {
   EXPECT_FALSE(fs::exists(DocumentFile(code)));
 }
 
+// Two devices that receive one code at the same moment, through a folder and through a server served as the README
+// says.
+TEST_P(StoreKindTest, OfTwoReceiversAtOnceOneGetsTheGameAndTheOtherIsRefused) {
+  std::optional<support::Nginx> readmeServer;
+  if (server) {
+    readmeServer.emplace();
+    storeFolder = readmeServer->Root();
+    UseStore(readmeServer->Url("/"));
+  }
+  for (int round = 0; round < 4; ++round) {
+    Become("a");
+    ASSERT_EQ(Offer(), Created::Success);
+    const std::string code = state->TransferCode;
+    Become("b");
+    WriteText(DataFile("save"), "b");
+    const fs::path other = folder / "c";
+    WriteText(other / "save", "c");
+    auto& second = Top().AddChild("Second").Add<FireStoreManager>();
+    second.SetRootFolderPath(other);
+    second.SetFileList({"save"});
+    second.SetTimeOutTime(60);
+    second.SetHoldingTime(24);
+    second.SetDataStoreDataVersion(13);
+
+    std::multiset<Received> results;
+    manager->SendCode(code, "abcd", now, [&](Received result, auto) { results.insert(result); });
+    second.SendCode(code, "abcd", now, [&](Received result, auto) { results.insert(result); });
+    ASSERT_TRUE(StepUntil([&] { return results.size() == 2; }, 61));
+    EXPECT_THAT(results, testing::ElementsAre(Received::Success, Received::CodeNone)) << round;
+    EXPECT_NE(ReadText(DataFile("save")) == "a", ReadText(other / "save") == "a") << round;
+    EXPECT_FALSE(fs::exists(DataFile("incoming")) || fs::exists(other / "incoming"));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Transfer, StoreKindTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "WebDav" : "Folder"; });
+
+// In front of a server that carries out every request, one that loses the answers that a test picks.
+class LostAnswerTest : public TransferTest {
+ protected:
+  using Fate = support::LossyServer::Fate;
+
+  LostAnswerTest() {
+    storeFolder = server.Root();
+    UseStore(lossy.Url("/"));
+  }
+
+  support::Nginx server;
+  std::function<Fate(std::string_view method, std::string_view target)> fate = [](auto, auto) { return Fate::Answer; };
+  support::LossyServer lossy{server.Url(), [this](auto method, auto target) { return fate(method, target); }};
+};
+
+// Marks a receipt or a withdrawal.
+bool IsMark(std::string_view method, std::string_view target) {
+  return method == "MOVE" || (method == "PUT" && target.ends_with(".json") && !target.ends_with("/store.json"));
+}
+
+TEST_F(LostAnswerTest, AReceiptThatTheStoreTookButNeverConfirmedIsFinishedByTheNextTry) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode;
+  Become("b");
+  manager->SetTimeOutTime(0.5);
+  const support::FolderContents before = support::ReadFolder(options.folders.data);
+
+  // The store writes every mark and answers none, and once it has one, it answers everything else too late.
+  fate = [marked = false](std::string_view method, std::string_view target) mutable {
+    if (IsMark(method, target)) marked = true;
+    return marked ? IsMark(method, target) ? Fate::Drop : Fate::AnswerLate : Fate::Answer;
+  };
+  EXPECT_EQ(Receive(code), Received::Unconfirmed);
+  EXPECT_EQ(support::ReadFolder(options.folders.data), before);
+  EXPECT_EQ(Receive(code, "abce"), Received::AuthenticationFailed);
+
+  // One more try, after a restart, with the marks still unanswered.
+  fate = [](std::string_view method, std::string_view target) {
+    return IsMark(method, target) ? Fate::Drop : Fate::Answer;
+  };
+  Become("b");
+  EXPECT_EQ(Receive(code), Received::Success);
+  EXPECT_EQ(ReadText(DataFile("save")), "a");
+  EXPECT_FALSE(fs::exists(DataFile("waiting")));
+
+  Become("c");
+  EXPECT_EQ(Receive(code), Received::CodeNone);
+  EXPECT_EQ(ReadText(DataFile("save")), "c");
+  Become("a");
+  EXPECT_EQ(Withdraw(), Canceled::CodeNone);
+}
+
+TEST_F(LostAnswerTest, AWithdrawalWhoseAnswerIsLostIsKnownAsTheSendersOwn) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode;
+  fate = [](std::string_view method, std::string_view target) {
+    return IsMark(method, target) ? Fate::Drop : Fate::Answer;
+  };
+  manager->SetTimeOutTime(1);
+  ASSERT_EQ(Withdraw(), Canceled::Success);
+  EXPECT_TRUE(state->IsCanceled);
+  ASSERT_EQ(Withdraw(), Canceled::Success);
+  Become("b");
+  EXPECT_EQ(Receive(code), Received::CodeNone);
+  EXPECT_EQ(ReadText(DataFile("save")), "b");
+
+  // Offered again, the game can be received once more.
+  fate = [](auto, auto) { return Fate::Answer; };
+  Become("a");
+  ASSERT_EQ(Offer(), Created::Success);
+  EXPECT_EQ(state->TransferCode, code);
+  Become("b");
+  EXPECT_EQ(Receive(code), Received::Success);
+}
+
+// Files that cannot go in place give the game back, which counts once the store shows it offered again.
+TEST_F(LostAnswerTest, AGiveBackWhoseAnswerIsLostCountsOnceTheStoreShowsIt) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode;
+  Become("b");
+  manager->SetTimeOutTime(1);
+  const support::FolderContents before = support::ReadFolder(options.folders.data);
+  for (const bool readable : {true, false}) {
+    // The receipt's record and the give-back are written unanswered; then the document may not be read either.
+    fate = [readable, writes = 0](std::string_view method, std::string_view target) mutable {
+      const bool document = target.ends_with(".json") && !target.ends_with("/store.json");
+      if (document && method == "PUT") ++writes;
+      return document && (method == "PUT" || (writes == 2 && !readable)) ? Fate::Drop : Fate::Answer;
+    };
+    const platform::FileFault fault(FileOperation::Rename, "plan");
+    EXPECT_EQ(Receive(code), readable ? Received::DataError : Received::Unconfirmed);
+    EXPECT_EQ(support::ReadFolder(options.folders.data), before);
+  }
+  EXPECT_EQ(Document(code)["generateCount"], 2);
+  fate = [](auto, auto) { return Fate::Answer; };
+  EXPECT_EQ(Receive(code), Received::Success);
+  EXPECT_EQ(ReadText(DataFile("save")), "a");
+  EXPECT_EQ(Document(code)["delFlag"], true);
+}
+
+// A store address that names another place on the server answers every document as missing.
+TEST_F(LostAnswerTest, AWrongStoreAddressIsANetworkErrorAndNotALostDocument) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode, before = StateFile();
+  UseStore(server.Url("/elsewhere/"));
+  EXPECT_EQ(Withdraw(), Canceled::NetworkError);
+  EXPECT_EQ(StateFile(), before);
+  UseStore(server.Url("/"));
+  Become("b");
+  EXPECT_EQ(Receive(code), Received::Success);
+}
+
+TEST(TransferCodeTest, ACodeAsPastedLosesTheBlanksAroundItAndItsCase) {
+  for (const char* pasted :
+       {"ABCDEFGH34567899", " abcdefgh34567899\n", "\tABCDefgh34567899 \r\n", "\u3000 ABCDEFGH34567899\u3000"}) {
+    EXPECT_EQ(TransferState::AsTransferCode(pasted), "ABCDEFGH34567899") << pasted;
+  }
+  EXPECT_EQ(TransferState::AsTransferCode("ABCD EFGH"), "ABCD EFGH");  // blanks inside stay, and fail as a code
+}
+
+TEST_F(TransferTest, AReceiveOnAFullDiskSaysSoAndLeavesTheGameOffered) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string code = state->TransferCode;
+  const json offered = Document(code);
+  Become("b");
+  {
+    const platform::FileFault full(
+        [](FileOperation operation, const fs::path& path) {
+          return operation == FileOperation::Write && path.parent_path().filename() == "incoming";
+        },
+        ENOSPC);
+    EXPECT_EQ(Receive(code), Received::NoRoom);
+  }
+  EXPECT_EQ(ReadText(DataFile("save")), "b");
+  EXPECT_EQ(Document(code), offered);
+  EXPECT_EQ(Receive(code), Received::Success);
+}
 
 TEST_F(TransferTest, ADocumentIsRefusedForEachOfItsReasons) {
   constexpr int64_t kDay = 24 * 36'000'000'000;
@@ -213,7 +385,7 @@ TEST_F(TransferTest, TheFilesChangeOnlyOnceTheReceiptIsRecorded) {
     EXPECT_EQ(Document(code), offered);
   };
   {
-    const platform::FileFault fault(FileOperation::Write, code + ".json");
+    const platform::FileFault fault(FileOperation::Write, "receipt");
     EXPECT_EQ(Receive(code), Received::NetworkError);
     expectNothingChanged();
   }
@@ -221,12 +393,15 @@ TEST_F(TransferTest, TheFilesChangeOnlyOnceTheReceiptIsRecorded) {
   EXPECT_EQ(Receive(code), Received::NetworkError);
   expectNothingChanged();
 
-  // Should the files not go in place after all, the receipt is taken back.
+  // Should the files not go in place after all, the game is offered again under a mark of its own.
   UseStore("");
   {
     const platform::FileFault fault(FileOperation::Rename, "plan");
     EXPECT_EQ(Receive(code), Received::DataError);
-    expectNothingChanged();
+    json again = offered;
+    again["generateCount"] = 1;
+    EXPECT_EQ(Document(code), again);
+    EXPECT_EQ(support::ReadFolder(options.folders.data), before);
   }
   ASSERT_EQ(Receive(code), Received::Success);
   EXPECT_EQ(ReadText(DataFile("save")), "a");

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "game/photo/PhotoInvitationManager.h"
 #include "support/CafeTest.h"
@@ -227,7 +228,7 @@ class DeviceChangeTest : public TitleTest, public testing::WithParamInterface<bo
  protected:
   DeviceChangeTest() {
     if (!GetParam()) return;
-    server.emplace("location / { dav_methods PUT MKCOL; create_full_put_path on; }");
+    server.emplace("location / { dav_methods PUT MKCOL MOVE; create_full_put_path on; }");
     options.settings.transfer.store = server->Url("/");
   }
 
@@ -268,7 +269,7 @@ class DeviceChangeTest : public TitleTest, public testing::WithParamInterface<bo
   std::filesystem::path DocumentFile(const std::string& code) const {
     for (const auto& entry :
          std::filesystem::recursive_directory_iterator(server ? server->Root() : options.folders.store)) {
-      if (entry.path().stem() == code) return entry.path();
+      if (entry.path().filename() == code + ".json") return entry.path();
     }
     return {};
   }
@@ -300,7 +301,7 @@ TEST_P(DeviceChangeTest, TheGameMovesOnceToWhoeverKnowsCodeAndPassword) {
   ExpectReceiveToSay(code, "abce", "Input error.");
   ExpectReceiveToSay("../../aaaaaaaaaa", "abcd", "Input error.");
   EXPECT_NE(OtherSave().GetPoint(PointType::kFeather), 4321);
-  ExpectReceiveToSay(InLowerCase(code), "abcd", "is complete!");
+  ExpectReceiveToSay(" " + InLowerCase(code) + " ", "abcd", "is complete!");  // as pasted
   ExpectReceiveToSay(code, "abcd", "Input error.");
   EXPECT_EQ(Document(code)["data"], "");
   EXPECT_EQ(Document(code)["delFlag"], true);
@@ -377,7 +378,7 @@ TEST_P(DeviceChangeTest, AReceiptThatCannotBeRecordedGivesTheGameToNobody) {
                        ReadText(DocumentFile(code)));
     options.settings.transfer.store = readOnly->Url("/");
   } else {
-    fault.emplace(platform::FileOperation::Write, code + ".json");
+    fault.emplace(platform::FileOperation::Write, "receipt");
   }
   // The clock keeps its own file as time goes by.
   const auto gameFiles = [this] {
@@ -444,6 +445,14 @@ TEST_P(DeviceChangeTest, EachRefusalHasItsMessage) {
   ExpectReceiveToSay(code, "abcd", "app version is old");
 
   support::WriteText(DocumentFile(code), original.dump());
+  {
+    const platform::FileFault full(
+        [](platform::FileOperation operation, const std::filesystem::path& path) {
+          return operation == platform::FileOperation::Write && path.parent_path().filename() == "incoming";
+        },
+        ENOSPC);
+    ExpectReceiveToSay(code, "abcd", "The disk is full");
+  }
   DeviceClock().Advance(24 * 3600 + 60);
   ExpectReceiveToSay(code, "abcd", "Input error.");
 
@@ -455,6 +464,45 @@ TEST_P(DeviceChangeTest, EachRefusalHasItsMessage) {
     std::filesystem::create_directory(file);
   }
   ExpectReceiveToSay(code, "abcd", "Communication failed.");
+}
+
+TEST_F(TitleTest, AGreyConfirmButtonSaysWhyUnderTheField) {
+  support::SavedGame().Write();
+  Launch();
+  const std::string window = "/CanvasTitle/PanelKisyu/InputWindow/";
+  const auto confirmable = [&] {
+    return Top().At<engine::Button>(window.substr(1) + "PanelButton1/Button").IsInteractable();
+  };
+  ASSERT_TRUE(Play("tap \"Model Change\"\ntap \"Receive game data\"\nwait 0.2"));
+  EXPECT_FALSE(confirmable());
+  EXPECT_FALSE(Sees("A code has") || Sees("A password has"));  // nothing typed, nothing to say
+  ASSERT_TRUE(Play(fmt::format(R"(tap {0}PanelInput1/InputField
+                                  type "ABCDEFGHJKLMNPQ"
+                                  tap {0}PanelInput2/InputField
+                                  type "abc"
+                                  wait 0.1)",
+                               window)));
+  EXPECT_TRUE(Sees("A code has 16 characters.") && Sees("A password has 4 to 16 characters."));
+  EXPECT_FALSE(confirmable());
+  ASSERT_TRUE(Play(fmt::format(R"(type "d"
+                                  tap {0}PanelInput1/InputField
+                                  type "R "
+                                  wait 0.1)",
+                               window)));
+  EXPECT_FALSE(Sees("A code has") || Sees("A password has"));
+  EXPECT_TRUE(confirmable());
+
+  ASSERT_TRUE(Play(fmt::format(R"(back
+                                  wait 0.2
+                                  tap "Send game data"
+                                  tap {0}PanelInput1/InputField
+                                  type "abcd"
+                                  tap {0}PanelInput2/InputField
+                                  type "abce"
+                                  wait 0.1)",
+                               window)));
+  EXPECT_TRUE(Sees("The two passwords differ."));
+  EXPECT_FALSE(confirmable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Title, DeviceChangeTest, testing::Bool(),

@@ -1,4 +1,5 @@
-// Servers on the loopback interface: a real nginx with WebDAV, and a port that accepts and then says nothing.
+// Servers on the loopback interface: a real nginx with WebDAV, a port that accepts and then says nothing, and a
+// server in front of another one that loses the answers of the requests that a test picks.
 #pragma once
 
 #include <arpa/inet.h>
@@ -8,6 +9,10 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <mutex>
 #include <thread>
 
 #include "platform/Descriptor.h"
@@ -27,6 +32,7 @@ class SilentServer {
   }
 
   int Port() const { return ntohs(address.sin_port); }
+  int Socket() const { return listener.Get(); }
   std::string Url(std::string_view path = "") const { return fmt::format("http://127.0.0.1:{}{}", Port(), path); }
 
  private:
@@ -69,7 +75,7 @@ class Nginx {
         client_body_temp_path body; proxy_temp_path body; fastcgi_temp_path body; uwsgi_temp_path body;
         scgi_temp_path body;
         server {{
-          listen 127.0.0.1:{}; root www; dav_methods PUT; create_full_put_path on; client_max_body_size 16m;
+          listen 127.0.0.1:{}; root www; dav_methods PUT MOVE; create_full_put_path on; client_max_body_size 16m;
           {}
         }}
       }})",
@@ -92,6 +98,94 @@ class Nginx {
   TempFolder folder;
   int port = 0;
   pid_t process = 0;
+};
+
+// Passes each request on to `upstream` and, unless `fate` says otherwise, its answer back. A request is always carried
+// out, so that a lost answer leaves the client not knowing whether it was.
+class LossyServer {
+ public:
+  enum class Fate { Answer, Drop, AnswerLate };
+  using Rule = std::function<Fate(std::string_view method, std::string_view target)>;
+
+  LossyServer(std::string upstreamUrl, Rule fate) : upstream(Port(upstreamUrl)), fate(std::move(fate)) {
+    thread = std::thread([this] { Serve(); });
+  }
+  ~LossyServer() {
+    stopping = true;
+    shutdown(listener.Socket(), SHUT_RDWR);
+    thread.join();
+  }
+
+  std::string Url(std::string_view path = "") const { return listener.Url(path); }
+  // Every request that came, as "METHOD TARGET".
+  std::vector<std::string> Requests() const {
+    const std::lock_guard lock(mutex);
+    return requests;
+  }
+
+  static constexpr auto kLate = std::chrono::milliseconds(1500);
+
+ private:
+  static int Port(std::string_view url) { return std::stoi(std::string(url.substr(url.rfind(':') + 1))); }
+
+  static std::string ReadRequest(int socket) {
+    std::string text;
+    char buffer[4096];
+    size_t end = text.npos, length = 0;
+    while (end == text.npos || text.size() < end + 4 + length) {
+      const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+      if (got <= 0) return {};
+      text.append(buffer, got);
+      if (end == text.npos && (end = text.find("\r\n\r\n")) != text.npos) {
+        std::string head = text.substr(0, end);
+        std::ranges::transform(head, head.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        if (const size_t field = head.find("content-length:"); field != head.npos) {
+          length = std::stoul(head.substr(field + 15));
+        }
+      }
+    }
+    return text;
+  }
+
+  std::string Forward(std::string request) const {
+    request.insert(request.find("\r\n") + 2, "Connection: close\r\n");
+    const platform::Descriptor socket{::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)};
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(upstream), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(socket.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address)) return {};
+    send(socket.Get(), request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; (got = recv(socket.Get(), buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, got);
+    return answer;
+  }
+
+  void Serve() {
+    while (!stopping) {
+      const platform::Descriptor client{accept4(listener.Socket(), nullptr, nullptr, SOCK_CLOEXEC)};
+      if (!client) continue;
+      const std::string request = ReadRequest(client.Get());
+      if (request.empty()) continue;
+      const size_t space = request.find(' '), line = request.find(' ', space + 1);
+      const std::string method = request.substr(0, space), target = request.substr(space + 1, line - space - 1);
+      {
+        const std::lock_guard lock(mutex);
+        requests.push_back(method + " " + target);
+      }
+      const Fate chosen = fate(method, target);
+      const std::string answer = Forward(request);
+      if (chosen == Fate::Drop) continue;
+      if (chosen == Fate::AnswerLate) std::this_thread::sleep_for(kLate);
+      send(client.Get(), answer.data(), answer.size(), MSG_NOSIGNAL);
+    }
+  }
+
+  const int upstream;
+  const Rule fate;
+  SilentServer listener;
+  std::atomic<bool> stopping = false;
+  mutable std::mutex mutex;
+  std::vector<std::string> requests;
+  std::thread thread;
 };
 
 }  // namespace support

@@ -452,6 +452,17 @@ constexpr SystemText kTexts[] = {
     {TextId::kGuestAppBrimble, "ぶりむる", "Brimble"},
     {TextId::kGuestAppVosk, "ぼすく", "Vosk"},
     {TextId::kGuestAppTarnel, "たるねる", "Tarnel"},
+    {TextId::kCodeLengthHint, "コードは16文字です", "A code has 16 characters."},
+    {TextId::kPasswordLengthHint, "パスワードは4~16文字です", "A password has 4 to 16 characters."},
+    {TextId::kPasswordsDifferHint, "パスワードが一致しません", "The two passwords differ."},
+    {TextId::kTransferNoRoom,
+     "ディスクがいっぱいで、\nゲームデータを受けとれませんでした\n\n空きを作ってから\nもう一度お試しください",
+     "The disk is full: the game data\ncould not be received.\n\nPlease make some room\nand try again."},
+    {TextId::kTransferUnconfirmed,
+     "受けとりを確認できませんでした\n\nゲームデータはこの端末で待っています\n"
+     "同じコードとパスワードで\nもう一度受けとってください",
+     "The receipt could not be confirmed.\n\nThe game data waits on this device:\n"
+     "receive it again with the same\ncode and password."},
 };
 // clang-format on
 

@@ -188,6 +188,13 @@ struct TextId {
     kGuestAppBrimble = 374,
     kGuestAppVosk = 375,
     kGuestAppTarnel = 376,
+
+    // The device transfer's own
+    kCodeLengthHint = 390,
+    kPasswordLengthHint = 391,
+    kPasswordsDifferHint = 392,
+    kTransferNoRoom = 393,
+    kTransferUnconfirmed = 394,
   };
 };
 

@@ -16,6 +16,8 @@ constexpr char kDelete = '-';
 constexpr char kSeparator = '/';
 
 fs::path Workspace(const fs::path& root) { return root / "incoming"; }
+fs::path KeptWorkspace(const fs::path& root) { return root / "waiting"; }
+fs::path NoteFile(const fs::path& workspace) { return workspace / "note"; }
 fs::path PlanFile(const fs::path& root) { return Workspace(root) / "plan"; }
 fs::path ProposedPlanFile(const fs::path& root) { return Workspace(root) / "proposal"; }
 fs::path Staged(const fs::path& root, std::string_view name) {
@@ -29,7 +31,7 @@ bool CanBeReplaced(const fs::path& path) {
   return type == fs::file_type::not_found || type == fs::file_type::regular || type == fs::file_type::symlink;
 }
 
-bool Prepare(const fs::path& root, const FilePack& pack) {
+platform::WriteResult Prepare(const fs::path& root, const FilePack& pack) {
   std::error_code ignored;
   fs::create_directories(Workspace(root), ignored);
   std::map<std::string_view, const PackedFile*> lastOfName;
@@ -37,8 +39,12 @@ bool Prepare(const fs::path& root, const FilePack& pack) {
 
   std::string plan;
   for (const auto& [name, file] : lastOfName) {
-    if (!CanBeReplaced(root / name)) return false;
-    if (file->content && !platform::WriteFile(Staged(root, name), *file->content)) return false;
+    if (!CanBeReplaced(root / name)) return platform::WriteResult::Failure(EISDIR);
+    if (file->content) {
+      if (platform::WriteResult written = platform::WriteFile(Staged(root, name), *file->content); !written) {
+        return written;
+      }
+    }
     plan += (file->content ? kReplace : kDelete) + file->name + kSeparator;
   }
   return platform::WriteFile(ProposedPlanFile(root), platform::AsBytes(plan));
@@ -62,7 +68,7 @@ bool CarryOut(const fs::path& root, std::string_view step) {
 StagedSwap::StagedSwap(fs::path root, const FilePack& pack) : root(std::move(root)) {
   if (!FinishSwap(this->root)) {
     staged = SwapResult::Unfinished;
-  } else if (Prepare(this->root, pack)) {
+  } else if ((written = Prepare(this->root, pack))) {
     staged = SwapResult::Done;
   } else {
     Drop(this->root);
@@ -78,6 +84,41 @@ SwapResult StagedSwap::PutInPlace() {
   decided = platform::RenameFile(ProposedPlanFile(root), PlanFile(root));
   if (!decided) return SwapResult::Refused;
   return FinishSwap(root) ? SwapResult::Done : SwapResult::Unfinished;
+}
+
+bool StagedSwap::KeepAside(std::string_view note) {
+  if (staged != SwapResult::Done || decided) return false;
+  DropKept(root);
+  std::error_code error;
+  if (!platform::WriteFile(NoteFile(Workspace(root)), platform::AsBytes(note))) return false;
+  fs::rename(Workspace(root), KeptWorkspace(root), error);
+  if (error) return false;
+  staged = SwapResult::Refused;
+  return true;
+}
+
+std::optional<std::string> StagedSwap::KeptNote(const fs::path& root) {
+  const platform::ReadResult note = platform::ReadFile(NoteFile(KeptWorkspace(root)));
+  if (!note.Found()) return std::nullopt;
+  return std::string(platform::AsText(note.bytes));
+}
+
+std::unique_ptr<StagedSwap> StagedSwap::TakeUp(const fs::path& root) {
+  std::unique_ptr<StagedSwap> swap(new StagedSwap(root));
+  std::error_code error;
+  if (!FinishSwap(root)) {
+    swap->staged = SwapResult::Unfinished;
+    return swap;
+  }
+  if (!KeptNote(root)) return swap;
+  fs::rename(KeptWorkspace(root), Workspace(root), error);
+  if (!error && platform::RemoveFile(NoteFile(Workspace(root)))) swap->staged = SwapResult::Done;
+  return swap;
+}
+
+void StagedSwap::DropKept(const fs::path& root) {
+  std::error_code ignored;
+  fs::remove_all(KeptWorkspace(root), ignored);
 }
 
 SwapResult SwapFiles(const fs::path& root, const FilePack& pack) {

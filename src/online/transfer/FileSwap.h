@@ -3,7 +3,10 @@
 // deleting, which the next start can finish.
 #pragma once
 
+#include <memory>
+
 #include "online/transfer/FilePack.h"
+#include "platform/Files.h"
 
 namespace QbLib::DataTransfer {
 
@@ -24,12 +27,26 @@ class StagedSwap {
 
   // Done when the new files wait aside. Unfinished when an earlier swap could not be finished first.
   SwapResult Staged() const { return staged; }
+  // Why they could not be written aside.
+  platform::WriteResult Written() const { return written; }
   // Once, after staging. Refused leaves everything as it was.
   SwapResult PutInPlace();
 
+  // Leaves what waits aside, with a note of what it waits for, to a later swap of the same folder, for when whether it
+  // may go in place is not known yet. False, with the stage as it was, when it cannot.
+  bool KeepAside(std::string_view note);
+  // The note of a stage kept aside in the folder, if any.
+  static std::optional<std::string> KeptNote(const std::filesystem::path& root);
+  // Takes up the stage kept aside, which Staged() then tells.
+  static std::unique_ptr<StagedSwap> TakeUp(const std::filesystem::path& root);
+  static void DropKept(const std::filesystem::path& root);
+
  private:
+  explicit StagedSwap(std::filesystem::path root) : root(std::move(root)) {}
+
   std::filesystem::path root;
   SwapResult staged = SwapResult::Refused;
+  platform::WriteResult written;
   bool decided = false;
 };
 

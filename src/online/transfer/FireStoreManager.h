@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "online/transfer/DocumentStore.h"
@@ -30,6 +31,8 @@ class FireStoreManager : public engine::Component {
     VersionError = 4,
     DataError = 5,
     AuthenticationFailed = 6,
+    NoRoom = 7,       // the disk is too full for the files; they are offered again
+    Unconfirmed = 8,  // the store did not tell whether it took the receipt: the files wait for the next try
   };
   enum class CancelCodeResult { Success = 0, NetworkError = 1, CodeNone = 2 };
   enum class SearchResult {
@@ -37,6 +40,9 @@ class FireStoreManager : public engine::Component {
     Error = 1,    // there is no such document
     TimeOut = 2,  // the store did not tell: it was too slow, or the read failed
   };
+
+  // Who holds the mark that makes an upload received or withdrawn.
+  enum class Holder { Self, Other, Nobody, Unknown };
 
   using State = std::shared_ptr<TransferState>;
   using CreateCodeCallback = std::function<void(CreateCodeResult)>;
@@ -66,7 +72,8 @@ class FireStoreManager : public engine::Component {
   // These two change `state` in place and save it.
   void CreateCode(State state, std::string password, DateTime utcNow, CreateCodeCallback onResult);
   void CancelCode(State state, DateTime utcNow, CancelCodeCallback onResult);
-  // Receives: replaces this device's files by those offered under the code.
+  // Receives: replaces this device's files by those offered under the code. Files that wait from an earlier try,
+  // whose receipt the store did not confirm, are settled first.
   void SendCode(std::string transferCode, std::string password, DateTime utcNow, SendCodeCallback onResult);
 
   // One read. `search` must outlive the routine. An answer that comes after the time limit is dropped.
@@ -82,6 +89,14 @@ class FireStoreManager : public engine::Component {
                                      CreateCodeResult& result);
   engine::Routine SendCodeRoutine(std::string transferCode, std::string password, DateTime utcNow,
                                   SendCodeCallback onResult);
+  engine::Routine SettleKeptReceipt(const std::string& transferCode, const std::string& password, DateTime utcNow,
+                                    std::optional<SendCodeResult>& result, State& state);
+  engine::Routine Finish(const std::string& transferCode, StoreData offered, const std::string& receipt,
+                         StagedSwap& swap, DateTime utcNow, SendCodeResult& result, State& state);
+  engine::Routine GiveBack(const std::string& transferCode, StoreData offered, const std::string& receipt,
+                           StagedSwap& swap, SendCodeResult& result);
+  engine::Routine TakeMark(const std::string& transferCode, int generation, const std::string& receipt, Holder& holder);
+  engine::Routine ReadMark(const std::string& transferCode, int generation, const std::string& receipt, Holder& holder);
   SendCodeResult CheckReceivable(const Search& search, const std::string& password, DateTime utcNow) const;
   engine::Routine CancelCodeRoutine(State state, DateTime utcNow, CancelCodeCallback onResult);
   engine::Routine Upload(const std::string& transferCode, const StoreData& document, WriteStatus& status);

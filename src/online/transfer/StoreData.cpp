@@ -129,13 +129,15 @@ bool StoreData::Restore(const Path& root) const {
   return sealed && Restore(root, *sealed);
 }
 
-std::unique_ptr<StagedSwap> StoreData::Stage(const Path& root) const {
+std::unique_ptr<StagedSwap> StoreData::Stage(const Path& root, bool* noRoom) const {
+  if (noRoom) *noRoom = false;
   const std::optional<Bytes> sealed = Util::ConvertBase64StringToBytes(data);
   const std::optional<FilePack> pack = sealed ? OpenPack(*sealed) : std::nullopt;
   if (!pack) return nullptr;
   auto swap = std::make_unique<StagedSwap>(root, *pack);
-  if (Settle(swap->Staged()) != SwapResult::Done) return nullptr;
-  return swap;
+  if (Settle(swap->Staged()) == SwapResult::Done) return swap;
+  if (noRoom) *noRoom = swap->Written().IsNoRoom();
+  return nullptr;
 }
 
 SwapResult StoreData::PutInPlace(StagedSwap& swap) { return Settle(swap.PutInPlace()); }

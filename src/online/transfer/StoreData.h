@@ -53,8 +53,9 @@ class StoreData {
   static bool Restore(const Path& root, ByteView bytes);
   bool Restore(const Path& root) const;
   // The same in two halves, for a receipt that has to be recorded before anything changes: the files are written
-  // aside, and put in place by PutInPlace or forgotten with the swap. Null when they cannot be written aside.
-  std::unique_ptr<StagedSwap> Stage(const Path& root) const;
+  // aside, and put in place by PutInPlace or forgotten with the swap. Null when they cannot be written aside, and then
+  // `noRoom` tells whether the disk was full.
+  std::unique_ptr<StagedSwap> Stage(const Path& root, bool* noRoom = nullptr) const;
   static SwapResult PutInPlace(StagedSwap& swap);
 
   std::string ToJson() const;

@@ -115,9 +115,19 @@ void TransferState::GenerateDataTypeCodeIfEmpty() {
 
 bool TransferState::IsTransferCode(std::string_view text) { return IsMadeOf(text, TransferCodeLength, kCodeAlphabet); }
 
-void TransferState::SetTransferCode(std::string code) {
+std::string TransferState::AsTransferCode(std::string_view typed) {
+  static constexpr std::string_view kIdeographicSpace = "\u3000";
+  for (bool trimmed = true; trimmed;) {
+    const size_t before = typed.size();
+    while (!typed.empty() && std::isspace(static_cast<unsigned char>(typed.front()))) typed.remove_prefix(1);
+    while (!typed.empty() && std::isspace(static_cast<unsigned char>(typed.back()))) typed.remove_suffix(1);
+    if (typed.starts_with(kIdeographicSpace)) typed.remove_prefix(kIdeographicSpace.size());
+    if (typed.ends_with(kIdeographicSpace)) typed.remove_suffix(kIdeographicSpace.size());
+    trimmed = typed.size() != before;
+  }
+  std::string code(typed);
   for (char& letter : code) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  TransferCode = std::move(code);
+  return code;
 }
 
 DateTime TransferState::LocalTime() const {

@@ -49,8 +49,11 @@ class TransferState {
   void GenerateDataTypeCodeIfEmpty();
   // Whether a text could be a transfer code, and so is safe as a document's name.
   static bool IsTransferCode(std::string_view text);
+  // A code as it was typed or pasted: without the blanks around it, and in upper case, since the code's alphabet has
+  // no two characters that differ only in case.
+  static std::string AsTransferCode(std::string_view typed);
 
-  void SetTransferCode(std::string code);  // in upper case
+  void SetTransferCode(std::string_view code) { TransferCode = AsTransferCode(code); }
   void SetDataTypeCode(std::string code) { DataTypeCode = std::move(code); }
   void UpdateTime(DateTime utcNow) { Time = utcNow.Ticks; }
   void UpdateTime() { UpdateTime(Util::UtcNow()); }

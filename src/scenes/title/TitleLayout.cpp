@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "framework/share/Sharing.h"
 #include "scenes/Scenes.h"
 #include "scenes/theme/Lists.h"
@@ -82,8 +84,12 @@ void BuildTransferSteps(Node& panel) {
 void BuildCodeInput(Node& panel) {
   Node& window = theme::Window(panel, "InputWindow", {.width = 960});
   AddLines(window, "PanelText", theme::kBody);
-  for (const char* name : {"PanelInput1", "PanelInput2"})
-    theme::Field(Line(window, name), "InputField", place::Size(780, 120));
+  // Each field has a line under it that says why what is typed there cannot be confirmed.
+  for (const int field : {1, 2}) {
+    theme::Field(Line(window, fmt::format("PanelInput{}", field)), "InputField", place::Size(780, 120));
+    theme::Text(window, fmt::format("PanelHint{}", field), place::Size(780, 40), {},
+                theme::OneLine(theme::Tinted(theme::kSmall, theme::kRed)));
+  }
   AddWideButton(window, "PanelButton1", kFirst, theme::Primary);
   AddClose(window);
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "framework/locale/TextId.h"
 #include "online/config/RemoteConfigService.h"
 #include "online/transfer/FireStoreManager.h"
 #include "screens/base/CanvasBase.h"
@@ -127,6 +128,16 @@ class CanvasTitle : public CanvasBase, public ConnectionDots {
   void SetSystemPaneliCoudRestoreSelect(const std::string& daytime, int pointNomal, int pointSP, Action no, Action yes);
   void SetSystemPaneliCoudRestoreOK(Action action);
 
+  // What the two fields of the code window hold.
+  struct Typed {
+    std::string first, second;
+  };
+  // Whether what was typed can be confirmed, and otherwise why, under each field that is at fault.
+  struct Verdict {
+    int firstHint = TextId::kNone, secondHint = TextId::kNone;
+    bool holds = false;
+  };
+
  protected:
   void InitOriginal() override;
   void ResetCanvasOrginal(bool isInitialize) override;
@@ -135,10 +146,7 @@ class CanvasTitle : public CanvasBase, public ConnectionDots {
 
  private:
   using FireStoreManager = QbLib::DataTransfer::FireStoreManager;
-  using InputRule = bool (*)(const std::string& first, const std::string& second);
-  struct Typed {
-    std::string first, second;
-  };
+  using InputRule = Verdict (*)(const Typed& typed);
 
   Action GoTo(State state);
   void CloseWindow(CanvasPanelList& panel);

@@ -21,12 +21,26 @@ using QbLib::DataTransfer::Util::UtcNow;
 constexpr float kTimeOutSeconds = 60;
 constexpr int kHoldingHours = 24;
 
-bool IsPasswordTwice(const std::string& password, const std::string& again) {
-  return IsValidPassword(password) && again == password;
+// A field is told about once something is typed into it.
+int HintUnless(bool fits, const std::string& typed, int hint) { return fits || typed.empty() ? TextId::kNone : hint; }
+
+CanvasTitle::Verdict IsPasswordTwice(const CanvasTitle::Typed& typed) {
+  const auto& [password, again] = typed;
+  const bool valid = IsValidPassword(password), same = again == password;
+  return {HintUnless(valid, password, TextId::kPasswordLengthHint),
+          HintUnless(same || !valid, again, TextId::kPasswordsDifferHint), valid && same};
 }
 
-bool IsCodeAndPassword(const std::string& code, const std::string& password) {
-  return CodeUnits(code) == TransferState::TransferCodeLength && IsValidPassword(password);
+CanvasTitle::Verdict IsCodeAndPassword(const CanvasTitle::Typed& typed) {
+  const bool isCode = CodeUnits(TransferState::AsTransferCode(typed.first)) == TransferState::TransferCodeLength;
+  const bool valid = IsValidPassword(typed.second);
+  return {HintUnless(isCode, typed.first, TextId::kCodeLengthHint),
+          HintUnless(valid, typed.second, TextId::kPasswordLengthHint), isCode && valid};
+}
+
+void ShowHint(Label& label, int hint) {
+  const std::string text = hint == TextId::kNone ? std::string() : SystemText(hint);
+  if (label.Text() != text) label.SetText(text);
 }
 
 void ResetInputField(InputField& field, int placeholder, bool masked) {
@@ -116,9 +130,11 @@ std::optional<CanvasTitle::Typed> CanvasTitle::CheckButton(InputRule rule) {
   const Node& window = canvasPanelKisyu.goCanvas->At("InputWindow");
   const Typed typed{window.At<InputField>("PanelInput1/InputField").Text(),
                     window.At<InputField>("PanelInput2/InputField").Text()};
-  const bool holds = rule(typed.first, typed.second);
-  window.At<Button>("PanelButton1/Button").SetInteractable(holds);
-  return holds ? std::optional(typed) : std::nullopt;
+  const Verdict verdict = rule(typed);
+  window.At<Button>("PanelButton1/Button").SetInteractable(verdict.holds);
+  ShowHint(window.At<Label>("PanelHint1"), verdict.firstHint);
+  ShowHint(window.At<Label>("PanelHint2"), verdict.secondHint);
+  return verdict.holds ? std::optional(typed) : std::nullopt;
 }
 
 // What was typed, in the frame in which it is confirmed.
@@ -216,6 +232,10 @@ void CanvasTitle::ShowReceiveResult() {
       return SetSystemPanelNetworkError(back);
     case FireStoreManager::SendCodeResult::VersionError:
       return SetSystemPanelVersionError([this] { CloseWindow(canvasPanelKisyu); });
+    case FireStoreManager::SendCodeResult::NoRoom:
+      return SystemPanelTextSet(TextId::kTransferNoRoom, back, back);
+    case FireStoreManager::SendCodeResult::Unconfirmed:
+      return SystemPanelTextSet(TextId::kTransferUnconfirmed, back, back);
     default:
       return SetSystemPanelCodeNone(back);
   }
