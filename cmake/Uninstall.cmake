@@ -9,7 +9,7 @@ endif()
 execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB records "${INSTALLS}/${user}/*.txt")
 if(NOT records)
-  message(STATUS "Nothing that this user installed from here is left. What was installed with sudo is removed with sudo.")
+  message(STATUS "Nothing that this user installed from here is left; what was installed with sudo goes with sudo.")
   return()
 endif()
 

@@ -55,7 +55,9 @@ install_packages() {
   local sysv=()
   for service in "${new[@]}"; do
     if command -v systemctl >/dev/null; then
-      if [ -z "$root" ] && systemctl --quiet is-active "$service" 2>/dev/null; then "${sudo[@]}" systemctl stop "$service"; fi
+      if [ -z "$root" ] && systemctl --quiet is-active "$service" 2>/dev/null; then
+        "${sudo[@]}" systemctl stop "$service"
+      fi
       [ -e "$root/lib/systemd/system/$service.service" ] &&
         "${sudo[@]}" env SYSTEMCTL_SKIP_SYSV=1 systemctl ${root:+"--root=$root"} --quiet disable "$service.service"
       sysv=(env _SKIP_SYSTEMD_NATIVE=1)

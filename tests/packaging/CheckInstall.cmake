@@ -14,7 +14,8 @@ function(install_into prefix)
 endfunction()
 function(uninstall_from prefix)
   execute_process(COMMAND "${CMAKE_COMMAND}" "-DINSTALLS=${BUILD}/installs" "-DPREFIX=${prefix}" -P
-                          "${CMAKE_CURRENT_LIST_DIR}/../../cmake/Uninstall.cmake" OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+                          "${CMAKE_CURRENT_LIST_DIR}/../../cmake/Uninstall.cmake"
+                  OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 # Every entry that the index of link handlers names is there; `index` gets the index.
 function(check_handlers applications)
