@@ -2,8 +2,9 @@
 # the same shape and either can be moved.
 configure_file(content/config.json "${CMAKE_BINARY_DIR}/share/kivora/config.json" COPYONLY)
 
-# Each user's installations are noted here, one file a prefix, so that the uninstall target undoes exactly what the
-# same user installed, also after an installation with sudo and another without.
+# Each user's installations are noted here, one file a user and prefix, so that the uninstall target undoes exactly
+# what the same user installed, also after an installation with sudo and another without. The folder is the user's, so
+# that a note that sudo wrote does not keep the build folder from being removed.
 set(KIVORA_INSTALLS "${CMAKE_BINARY_DIR}/installs")
 file(MAKE_DIRECTORY "${KIVORA_INSTALLS}")
 install(CODE "set(kivora_build [==[${CMAKE_BINARY_DIR}]==])

@@ -7,7 +7,7 @@ endif()
 
 execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 string(MD5 key "${kivora_prefix}")
-set(record "${kivora_installs}/${user}/${key}.txt")
+set(record "${kivora_installs}/${user}-${key}.txt")
 
 set(file ${CMAKE_INSTALL_MANIFEST_FILES})
 set(folder ${kivora_made_folders})
