@@ -1,6 +1,14 @@
 # Runs last in every installation: notes what it wrote, for the uninstall target, beside what the same user installed
 # into the same prefix before. A staged installation is left to the package that is made of it.
 cmake_policy(VERSION 3.25)
+# CMake writes its own list of the files next, and cannot replace one that another user's installation left. Since
+# the note below keeps what the uninstall target needs, an old list can go.
+if(CMAKE_INSTALL_COMPONENT)
+  file(REMOVE "${kivora_build}/install_manifest_${CMAKE_INSTALL_COMPONENT}.txt")
+else()
+  file(REMOVE "${kivora_build}/install_manifest.txt")
+endif()
+
 if(NOT "$ENV{DESTDIR}" STREQUAL "")
   return()
 endif()
@@ -33,11 +41,3 @@ foreach(kind file folder index)
   endforeach()
 endforeach()
 file(WRITE "${record}" "${text}")
-
-# CMake writes its own list of the files next, and cannot replace one that another user's installation left. Since
-# the record above keeps what the uninstall target needs, an old list can go.
-if(CMAKE_INSTALL_COMPONENT)
-  file(REMOVE "${kivora_build}/install_manifest_${CMAKE_INSTALL_COMPONENT}.txt")
-else()
-  file(REMOVE "${kivora_build}/install_manifest.txt")
-endif()
