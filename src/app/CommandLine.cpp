@@ -12,6 +12,7 @@ constexpr char kGameHelp[] = R"(Controls:
   right button     holds a second finger
   wheel            pinch, or scroll a list
   Escape           back
+  F11, Alt+Enter   fill the screen, or leave it
   F5               leave and come back, so that the café catches up
   Ctrl+V, or drop  open an invitation link)";
 
@@ -61,6 +62,8 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(c
     using platform::Settings;
     line.platform.settings = settingsFile.empty() ? Settings::LoadUserFile() : Settings::Load(settingsFile);
     line.platform.folders = platform::Folders::OfUser(dataFolder, line.platform.settings);
+    // Where the window was left lies beside the settings, also those that --settings names.
+    if (!settingsFile.empty()) line.platform.folders.config = std::filesystem::absolute(settingsFile).parent_path();
     line.platform.locale = platform::UserLocale::FromEnvironment();
     return run(line);
   } catch (const std::exception& error) {

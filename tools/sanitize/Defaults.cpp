@@ -9,13 +9,13 @@ const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 // The leak check's tracer reads the threads' dynamic TLS entries as the runtime records them, and some of those hold
 // garbage on this system, which crashes it at a program's exit. So thread-local storage is not searched for pointers.
-// What only the system's loader and libraries keep there then looks lost; those are named here. Our own code keeps no
-// allocation in thread-local storage past its thread's end.
+// What only the system's loader and libraries keep there then looks lost; those are named here. The loader is named by
+// its file, since its functions have names only where its debugging symbols are installed. Our own code keeps no
+// allocation in thread-local storage past its thread's end, and the loader calls none of it that allocates.
 const char* __lsan_default_options() { return "use_tls=0"; }
 
 const char* __lsan_default_suppressions() {
-  return "leak:_dl_map_object_deps\n"
-         "leak:add_to_global_resize\n"
+  return "leak:/ld-linux-\n"
          "leak:libpulse.so\n"
          "leak:libglib-2.0.so\n"
          "leak:libdbus-1.so\n"
