@@ -452,10 +452,15 @@ constexpr SystemText kTexts[] = {
     {TextId::kGuestAppBrimble, "ぶりむる", "Brimble"},
     {TextId::kGuestAppVosk, "ぼすく", "Vosk"},
     {TextId::kGuestAppTarnel, "たるねる", "Tarnel"},
+    {TextId::kFeathersOne, "羽【数】", "【数】 feather", "【数】 plume"},
+    {TextId::kFeathersOther, "羽【数】", "【数】 feathers", "【数】 plumes"},
+    {TextId::kRainbowFeathersOne, "虹色の羽【数】", "【数】 Rainbow feather", "【数】 plume arc-en-ciel"},
+    {TextId::kRainbowFeathersOther, "虹色の羽【数】", "【数】 Rainbow feathers", "【数】 plumes arc-en-ciel"},
 };
 // clang-format on
 
-static_assert(std::ranges::is_sorted(kTexts, {}, &SystemText::id));
+// Each id once, so that two rows added apart cannot share one.
+static_assert(std::ranges::adjacent_find(kTexts, std::ranges::greater_equal{}, &SystemText::id) == std::end(kTexts));
 
 }  // namespace
 

@@ -188,6 +188,12 @@ struct TextId {
     kGuestAppBrimble = 374,
     kGuestAppVosk = 375,
     kGuestAppTarnel = 376,
+
+    // The game's own, past the numbered ones. Amounts, by how their number counts
+    kFeathersOne = 400,
+    kFeathersOther = 401,
+    kRainbowFeathersOne = 402,
+    kRainbowFeathersOther = 403,
   };
 };
 
