@@ -50,8 +50,10 @@ constexpr Wording kCannotSaveNoRoom{
 constexpr Wording kSavedAgain{"ゲームをふたたび保存できました。", "The game is saved again."};
 
 constexpr Vec2 kPlateSize{720, 0};     // as tall as its text
-constexpr Vec2 kPlateOffset{0, -150};  // below the café's counters
+constexpr Vec2 kPlateOffset{0, -150};  // below the café's counters, where nothing else is in the way
 constexpr float kPlateFontSize = 32;
+// Above the other notices, which the plate and what ends it must not tie with.
+constexpr int kSortOrder = Notice::kSortOrder + 10;
 constexpr size_t kFolderLineLength = 36;  // characters, at the plate's font size
 
 bool SavesFail() {
@@ -112,13 +114,14 @@ void SaveWarning::OnUpdate() {
     if (!plate) return;
     plate->Destroy();
     plate = nullptr;
-    Notice::Show(kSavedAgain.Text());
+    Notice::Show(kSavedAgain.Text(), kSortOrder);
     return;
   }
   const char* text = (platform::IsNoRoom(platform::LastWriteError()) ? kCannotSaveNoRoom : kCannotSave).Text();
   if (!plate) {
     const BuildScope scope;
-    plate = &Notice::AddPlate(GetNode(), "SaveWarning", place::Top(kPlateSize, kPlateOffset), text, kPlateFontSize);
+    plate = &Notice::AddPlate(GetNode(), "SaveWarning", place::Top(kPlateSize, kPlateOffset), text, kPlateFontSize,
+                              kSortOrder);
   }
   // The language may change on the way.
   auto& label = plate->At<Label>("Plate/Text");
