@@ -1,5 +1,8 @@
 #include "framework/share/Notice.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include "engine/Screen.h"
 #include "engine/render/RoundedSprite.h"
 #include "engine/widgets/Inspect.h"
@@ -115,17 +118,40 @@ Node& Notice::AddPlate(Node& parent, std::string name, const Place& where, std::
 }
 
 std::string Notice::BrokenPath(std::string_view path, size_t lineLength) {
+  // The characters of a stretch, each with its width; a byte that is no UTF-8 stands for itself.
+  struct Character {
+    size_t begin, end, width;
+  };
+  const auto characters = [path](size_t begin, size_t end) {
+    std::vector<Character> found;
+    for (size_t at = begin; at < end;) {
+      const size_t start = at;
+      UChar32 code;
+      U8_NEXT(path.data(), at, end, code);
+      const int wide = code < 0 ? U_EA_NEUTRAL : u_getIntPropertyValue(code, UCHAR_EAST_ASIAN_WIDTH);
+      found.push_back({start, at, wide == U_EA_WIDE || wide == U_EA_FULLWIDTH ? 2u : 1u});
+    }
+    return found;
+  };
   std::string lines;
   size_t length = 0;
+  const auto breakLine = [&] {
+    if (length > 0) lines += '\n';
+    length = 0;
+  };
   for (size_t start = 0; start < path.size();) {
     const size_t slash = path.find('/', start);
     const size_t end = slash == std::string_view::npos ? path.size() : slash + 1;
-    if (length > 0 && length + end - start > lineLength) {
-      lines += '\n';
-      length = 0;
+    const std::vector<Character> part = characters(start, end);
+    size_t width = 0;
+    for (const Character& character : part) width += character.width;
+    // A name longer than a line goes on where the line stands, and on as many as it needs.
+    if (length + width > lineLength && width <= lineLength) breakLine();
+    for (const Character& character : part) {
+      if (length + character.width > lineLength) breakLine();
+      lines.append(path, character.begin, character.end - character.begin);
+      length += character.width;
     }
-    lines.append(path, start, end - start);
-    length += end - start;
     start = end;
   }
   return lines;

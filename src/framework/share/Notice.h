@@ -23,8 +23,8 @@ class Notice : public Component {
   static Node& AddPlate(Node& parent, std::string name, const Place& where, std::string_view text,
                         float fontSize = kFontSize, int sortOrder = kSortOrder);
 
-  // A path on lines of its own, broken after slashes so that a long one need not shrink the whole text. The length is
-  // in characters.
+  // A path on lines of its own, broken after slashes so that a long one need not shrink the whole text, and within a
+  // name that is longer than a line. The length is in characters, a wide one counting twice.
   static std::string BrokenPath(std::string_view path, size_t lineLength);
 
   void OnUpdate() override;
