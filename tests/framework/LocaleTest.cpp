@@ -151,6 +151,18 @@ TEST_F(LocaleTest, SystemTextsAreEmptyWhereALanguageHasNone) {
             "Game details here ↓\nhttps://a.example/{x}\n#Kivora #きぼら");
 }
 
+// The game's own texts past the numbered ones are there in both complete languages.
+TEST_F(LocaleTest, TheGamesOwnTextsHaveJapaneseAndEnglish) {
+  int texts = 0;
+  for (int id = LocaleTextNames::LOCALE_TEXT_NAMES_ID_MAX + 1; id < 1000; ++id) {
+    const std::string japanese = LocaleTextNames::GetLocaleText(id, JP),
+                      english = LocaleTextNames::GetLocaleText(id, EN);
+    EXPECT_EQ(japanese.empty(), english.empty()) << id;
+    texts += !english.empty();
+  }
+  EXPECT_GE(texts, 23);
+}
+
 // An amount counts by the rules of the effective language and groups its digits as the device's locale does.
 TEST_F(LocaleTest, AnAmountTakesItsWordsForItsCountFromTheTexts) {
   const struct {

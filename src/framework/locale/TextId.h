@@ -194,6 +194,30 @@ struct TextId {
     kFeathersOther = 401,
     kRainbowFeathersOne = 402,
     kRainbowFeathersOther = 403,
+    // Files that could not be read or written
+    kGameUnreadable = 404,
+    kAlbumsUnreadable = 405,
+    kInvitationsUnreadable = 406,
+    kGameReadFromCopy = 407,
+    kAlbumsReadInPart = 408,
+    kInvitationsReadInPart = 409,
+    kGameReadInPart = 410,  // the private part, with the crow's gifts and the day's counts, when the shared was read
+    kFilesKeptIn = 411,
+    kCannotSave = 412,  // short lines, so that the plate stays narrow
+    kCannotSaveNoRoom = 413,
+    kSavedAgain = 414,
+
+    // Sharing
+    kCopiedToClipboard = 415,
+    kPictureSavedHere = 416,
+    kPictureNotSaved = 417,
+    kPictureNoRoom = 418,
+    kPhotoNoRoom = 419,
+
+    // The house ad
+    kAdSlogan = 420,
+    kAdPromise = 421,
+    kAdSkip = 422,
   };
 };
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/locale/Wording.h"
+#include "framework/locale/LocaleTextNames.h"
 #include "framework/save/DataFiles.h"
 #include "framework/share/Notice.h"
 #include "framework/util/DateTime.h"
@@ -13,12 +13,6 @@ namespace Qb::Kivo::Sharing {
 namespace {
 
 using platform::Platform;
-
-constexpr Wording kCopied{"クリップボードにコピーしました。", "Copied to the clipboard."};
-constexpr Wording kSaved{"画像をここに保存しました。", "The picture is saved here:"};
-constexpr Wording kNotSaved{"画像を保存できませんでした。", "The picture could not be saved."};
-constexpr Wording kNoRoom{"ディスクがいっぱいで、\n画像を保存できませんでした。",
-                          "The disk is full,\nso the picture could not be saved."};
 
 constexpr size_t kPathLineLength = 40;  // characters at the notice's size
 
@@ -33,8 +27,11 @@ std::string CopyToGallery(const std::filesystem::path& imagePath) {
       if (saved) savedAs = path;
     });
   }
-  if (!savedAs.empty()) return fmt::format("{}\n{}", kSaved.Text(), Notice::BrokenPath(savedAs, kPathLineLength));
-  return (image.Found() && platform::IsNoRoom(platform::LastWriteError()) ? kNoRoom : kNotSaved).Text();
+  if (!savedAs.empty())
+    return fmt::format("{}\n{}", LocaleTextNames::GetLocaleText(TextId::kPictureSavedHere),
+                       Notice::BrokenPath(savedAs, kPathLineLength));
+  const bool noRoom = image.Found() && platform::IsNoRoom(platform::LastWriteError());
+  return LocaleTextNames::GetLocaleText(noRoom ? TextId::kPictureNoRoom : TextId::kPictureNotSaved);
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ void OpenShareSheet(std::string_view text, const std::filesystem::path& imagePat
   std::vector<std::string> lines;
   if (!text.empty() || !link.empty()) {
     Platform::Get().SetClipboard(fmt::format("{}{}{}", text, text.empty() || link.empty() ? "" : "\n", link));
-    lines.push_back(kCopied.Text());
+    lines.push_back(LocaleTextNames::GetLocaleText(TextId::kCopiedToClipboard));
   }
   if (!imagePath.empty()) lines.push_back(CopyToGallery(imagePath));
   if (!lines.empty()) Notice::Show(fmt::to_string(fmt::join(lines, "\n")));

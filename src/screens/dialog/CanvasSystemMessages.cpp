@@ -1,7 +1,6 @@
 // The dialog's vocabulary: each builder picks a system text, fills in its placeholders and opens the right kind.
 #include "engine/text/RichText.h"
 #include "framework/locale/TextMarkup.h"
-#include "framework/locale/Wording.h"
 #include "framework/system/QbLib_System.h"
 #include "framework/util/Text.h"
 #include "game/photo/PhotoAlbumManager.h"
@@ -20,12 +19,6 @@ constexpr int kAdRewardFeathers = 5;
 constexpr int kFreeVisitsPerDay = 3;
 constexpr int kSearchedInvitations = 10;
 constexpr bool kQuietClose = false;
-
-// Asking for access would blame the wrong thing.
-constexpr Wording kPhotoNoRoom{
-    "写真の保存に失敗しました\n\n"
-    "ディスクがいっぱいです\n空きを作ってから\nもう一度お試しください",
-    "Failed to save photo.\nThe disk is full.\nPlease make some room\nand try again."};
 
 std::string Lit(const std::string& text) { return CanvasSystem::ConvertRichTextColorTag(text); }
 std::string Lit(int number) { return Lit(GroupDigits(number)); }
@@ -145,7 +138,8 @@ void CanvasSystem::SetMessageTextMovieError(Action no, Action yes) {
 
 void CanvasSystem::SetMessagePanelSavePhotoSaveErrorMes(Action no, Action yes) {
   const bool noRoom = platform::IsNoRoom(platform::LastWriteError());
-  SetMessageText(noRoom ? kPhotoNoRoom.Text() : SystemText(TextId::kSaveFailedNoStorageAccess), no, yes, kQuietClose);
+  // Asking for access would blame the wrong thing.
+  SetMessageText(SystemText(noRoom ? TextId::kPhotoNoRoom : TextId::kSaveFailedNoStorageAccess), no, yes, kQuietClose);
 }
 
 void CanvasSystem::SetMessagePanelSavePhotoFullError(Action no, Action yes) {
