@@ -488,6 +488,12 @@ constexpr SystemText kTexts[] = {
     {TextId::kAdSlogan, "お気に入りのカフェに\nお友だちを招待しよう♪", "Invite a friend\nto your favorite café ♪"},
     {TextId::kAdPromise, "最後まで見るとプレゼントがもらえます", "Stay to the end for your gift"},
     {TextId::kAdSkip, "スキップ", "Skip"},
+    {TextId::kStartFailed, "きぼらを起動できませんでした。", "Kivora could not start."},
+    {TextId::kStartDataFolderUnwritable, "このデータフォルダに書き込めません：", "The data folder cannot be written:"},
+    {TextId::kStartDataFolderInUse,
+     "ほかのプログラムがこのデータフォルダを使っています：",
+     "Another program is using the data folder:"},
+    {TextId::kStartSettingsRefused, "この設定ファイルを使えません：", "The settings file cannot be used:"},
 };
 // clang-format on
 

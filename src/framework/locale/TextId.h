@@ -218,6 +218,12 @@ struct TextId {
     kAdSlogan = 420,
     kAdPromise = 421,
     kAdSkip = 422,
+
+    // A start that failed
+    kStartFailed = 423,
+    kStartDataFolderUnwritable = 424,
+    kStartDataFolderInUse = 425,
+    kStartSettingsRefused = 426,
   };
 };
 
