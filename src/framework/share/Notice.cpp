@@ -5,7 +5,9 @@
 
 #include "engine/Screen.h"
 #include "engine/render/RoundedSprite.h"
+#include "engine/widgets/CanvasWalk.h"
 #include "engine/widgets/Inspect.h"
+#include "engine/widgets/PointerEvents.h"
 #include "engine/widgets/Widgets.h"
 
 namespace Qb::Kivo {
@@ -27,6 +29,7 @@ class KeepClear : public Component {
   static constexpr double kLookSeconds = 0.25;   // a screen that opens is looked at again this soon
   static constexpr float kStep = 10;             // screen pixels
   static constexpr float kBackdropShare = 0.4f;  // of the screen's area
+  static constexpr float kFaintest = 0.05f;      // alpha; anything fainter is not seen
 
   explicit KeepClear(Node& plate) : plate(plate), preferred(plate.AnchoredPosition()) {}
 
@@ -59,7 +62,17 @@ class KeepClear : public Component {
       }
     };
     for (const engine::VisibleText& text : engine::VisibleTexts()) add(text.node, true);
-    for (const engine::Tappable& control : engine::TappableNodes()) add(control.node, false);
+    // The pictures of controls, as a tap would find them; one walk, where asking each control for a spot that a tap
+    // reaches would take a frame's time.
+    const auto unreachable = [](const engine::Surroundings& around) {
+      return !around.takesTaps || around.tint.a < kFaintest;
+    };
+    engine::WalkGraphics(World::Current().Top(), {}, unreachable, [&](Graphic& graphic, const engine::Surroundings&) {
+      Node* node = &graphic.GetNode();
+      const bool isControl =
+          engine::FindHandler<engine::ClickHandler>(node) || engine::FindHandler<engine::DownHandler>(node);
+      if (graphic.takesTaps && isControl) add(node, false);
+    });
 
     const auto covered = [&](float lift) {
       const Rect moved{home.x, home.y + lift, home.width, home.height};
