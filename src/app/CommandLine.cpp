@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/StartFailure.h"
 #include "framework/system/AppVersion.h"
 
 namespace Qb::Kivo {
@@ -68,7 +69,7 @@ int RunProgram(Program program, int argc, char** argv, const std::function<int(c
     return run(line);
   } catch (const std::exception& error) {
     platform::Report(error.what());
-    if (failed) failed(error.what());
+    if (failed) failed(DescribeStartFailure(error));
     return EXIT_FAILURE;
   }
 }

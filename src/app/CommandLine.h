@@ -20,7 +20,7 @@ struct CommandLine {
 };
 
 // Reads the arguments and the settings and returns what `run` does. It answers --help and --version itself, and turns
-// whatever is thrown into one line on stderr, handed to `failed` as well, and a failure status.
+// whatever is thrown into one line on stderr, a failure status and, handed to `failed`, the words of a window.
 int RunProgram(Program program, int argc, char** argv, const std::function<int(const CommandLine&)>& run,
                const std::function<void(const std::string&)>& failed = {});
 

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/StartFailure.h"
 #include "engine/assets/Assets.h"
 #include "platform/DesktopPlatform.h"
 #include "platform/SingleInstance.h"
@@ -20,7 +21,9 @@ int Play(const CommandLine& line) {
   platform::SingleInstance instance(line.platform.folders.data);
   if (!instance.IsFirst()) {
     if (instance.HandOver(line.platform.launchLink)) return EXIT_SUCCESS;
-    throw platform::StartError("another program is using the data folder " + line.platform.folders.data.string());
+    const std::string folder = line.platform.folders.data.string();
+    throw platform::StartError("another program is using the data folder " + folder,
+                               platform::StartError::Cause::DataFolderInUse, folder);
   }
 
   std::string failure;
@@ -34,7 +37,7 @@ int Play(const CommandLine& line) {
     failure = runner.Failure();
   }
   // Once the game's window has closed.
-  if (!failure.empty()) DesktopPlatform::ShowFailure(failure);
+  if (!failure.empty()) DesktopPlatform::ShowFailure(Qb::Kivo::DescribeStartFailure(failure));
   return status;
 }
 

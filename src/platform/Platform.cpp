@@ -34,7 +34,10 @@ void PrepareDataFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-  if (error) throw StartError(fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()));
+  if (error) {
+    throw StartError(fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()),
+                     StartError::Cause::DataFolder, folder.string(), error.message(), error.value());
+  }
 }
 
 Platform& Platform::Get() {

@@ -93,22 +93,25 @@ std::vector<Key> KeysOf(Settings& s) {
   };
 }
 
+[[noreturn]] void Refuse(const fs::path& file, const std::string& reason) {
+  throw StartError(fmt::format("{}: {}", file.string(), reason), StartError::Cause::Settings, file.string(), reason);
+}
+
 toml::table Parse(const fs::path& file) {
   const ReadResult content = ReadFile(file);
-  if (!content.Found()) throw StartError(fmt::format("{}: the settings file cannot be read", file.string()));
+  if (!content.Found()) Refuse(file, "the settings file cannot be read");
   try {
     return toml::parse(AsText(content.bytes));
   } catch (const toml::parse_error& error) {
     // The parser's own description quotes the text, which may be a secret.
-    throw StartError(
-        fmt::format("{}: line {}: expected TOML, as in key = \"text\"", file.string(), error.source().begin.line));
+    Refuse(file, fmt::format("line {}: expected TOML, as in key = \"text\"", error.source().begin.line));
   }
 }
 
 void Assign(const fs::path& file, const Key& key, const toml::node& node) {
   const std::optional<std::string> text = node.value_exact<std::string>();
   if (!text || !key.rule.accepts(*text)) {
-    throw StartError(fmt::format("{}: {}: expected {}", file.string(), key.name, key.rule.expected));
+    Refuse(file, fmt::format("{}: expected {}", key.name, key.rule.expected));
   }
   const bool isPath = key.rule.isPath && !text->empty() && !IsWebAddress(*text);
   key.value = isPath ? (fs::absolute(file).parent_path() / *text).string() : *text;
@@ -123,8 +126,7 @@ void Assign(const fs::path& file, const Key& key, const toml::node& node) {
     if (isKnownSection ? key.name.starts_with(section) : choices.empty() || choices.back() != choice)
       choices.push_back(choice);
   }
-  throw StartError(
-      fmt::format("{}: {}: unknown key; expected one of {}", file.string(), name, fmt::join(choices, ", ")));
+  Refuse(file, fmt::format("{}: unknown key; expected one of {}", name, fmt::join(choices, ", ")));
 }
 
 }  // namespace

@@ -9,9 +9,22 @@
 
 namespace platform {
 
-// Something that stops the start. Its message is one line for the player.
+// Something that stops the start. Its message is one line for stderr; the cause, the folder or file that it concerns
+// and what the system said of it let a window say the same in the player's language.
 struct StartError : std::runtime_error {
+  enum class Cause { Other, DataFolder, DataFolderInUse, Settings };
+
   using std::runtime_error::runtime_error;
+  StartError(const std::string& line, Cause cause, std::string subject, std::string reason = {}, int errorNumber = 0)
+      : std::runtime_error(line),
+        cause(cause),
+        subject(std::move(subject)),
+        reason(std::move(reason)),
+        errorNumber(errorNumber) {}
+
+  Cause cause = Cause::Other;
+  std::string subject, reason;
+  int errorNumber = 0;  // the errno that `reason` tells of, if any
 };
 
 // The default password, salt, keys and IVs must never change: existing saves, links and uploads depend on them.

@@ -1,10 +1,14 @@
 // The game as the desktop starts it, from a menu or a link, where nobody reads stderr: a start that fails says why in
 // a window as well, and the program still fails.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <ranges>
 #include <thread>
 
+#include "app/StartFailure.h"
+#include "platform/Settings.h"
 #include "support/TempFolder.h"
 #include "support/VirtualDisplay.h"
 
@@ -20,11 +24,13 @@ constexpr auto kPatience = std::chrono::seconds(30);
 class DesktopFailureTest : public testing::Test {
  protected:
   // Runs `program` on the display and closes the first message window that it shows. False when none showed.
-  bool CloseMessageOf(const fs::path& program, const std::vector<std::string>& arguments) {
+  bool CloseMessageOf(const fs::path& program, const std::vector<std::string>& arguments,
+                      const std::string& language = "C.UTF-8") {
     const pid_t started = fork();
     if (started == 0) {
       setenv("DISPLAY", display.Name().c_str(), 1);
       setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);  // where the window's place is kept
+      setenv("LC_ALL", language.c_str(), 1);
       const int said = open((folder / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(said, STDERR_FILENO);
       std::vector<char*> line{const_cast<char*>(program.c_str())};
@@ -36,6 +42,7 @@ class DesktopFailureTest : public testing::Test {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (std::chrono::steady_clock::now() < deadline) {
       if (const Window message = display.FindDialog("Kivora")) {
+        messageWidth = display.Width(message);
         display.Close(message);
         return Ended(started);
       }
@@ -75,6 +82,7 @@ class DesktopFailureTest : public testing::Test {
   support::VirtualDisplay display;
   TempFolder folder;
   int status = 0;
+  int messageWidth = 0;  // of the last message window
 };
 
 TEST_F(DesktopFailureTest, AFailedStartIsShownInAWindowTooButNotToAScript) {
@@ -97,6 +105,53 @@ TEST_F(DesktopFailureTest, AFailedStartIsShownInAWindowTooButNotToAScript) {
   // A script has nobody to click the window away.
   EXPECT_FALSE(CloseMessageOf(built.parent_path() / "kivora-drive", {"--settings", (folder / "bad.toml").string()}));
   EXPECT_TRUE(Failed());
+}
+
+// The window's words: the cause in the player's language, then the folder or file, then what the system said.
+TEST(StartFailureTest, TheWindowSaysWhyInThePlayersLanguageInShortLines) {
+  using platform::StartError;
+  using enum Qb::Kivo::eLocaleLanguage;
+  const StartError folder("line", StartError::Cause::DataFolder, "/a/b", "Not a directory");
+  const StartError settings("line", StartError::Cause::Settings, "/s.toml", "nope.key: unknown key");
+  const struct {
+    const std::exception& error;
+    Qb::Kivo::eLocaleLanguage language;
+    const char* shown;
+  } cases[] = {
+      {folder, EN, "Kivora could not start.\n\nThe data folder cannot be written:\n/a/b\nNot a directory"},
+      {folder, JP, "きぼらを起動できませんでした。\n\nこのデータフォルダに書き込めません：\n/a/b\nNot a directory"},
+      {settings, JP,
+       "きぼらを起動できませんでした。\n\nこの設定ファイルを使えません：\n/s.toml\nnope.key: unknown key"},
+      {std::runtime_error("no font found"), EN, "Kivora could not start.\n\nno font found"},
+  };
+  for (const auto& test : cases) EXPECT_EQ(Qb::Kivo::DescribeStartFailure(test.error, test.language), test.shown);
+
+  const std::string name(150, 'x');
+  const std::string reason = fmt::format("cannot read {} because of a reason told at the very end", name);
+  const std::string shown = Qb::Kivo::DescribeStartFailure(std::runtime_error(reason), EN);
+  std::string joined;
+  for (const auto line : std::views::split(shown, '\n')) {
+    EXPECT_LE(std::ranges::distance(line), 60);
+    joined += std::string_view(line.begin(), line.end());
+  }
+  EXPECT_THAT(joined, testing::AllOf(testing::HasSubstr(name), testing::EndsWith("the very end")));
+}
+
+// A data folder that cannot be made, under a file, with a long name: the window wraps the reason at its end.
+TEST_F(DesktopFailureTest, ALongReasonIsWrappedInsideTheDisplay) {
+  WriteText(folder / "none.toml", "");
+  WriteText(folder / "file", "");
+  const fs::path data = folder / "file" / std::string(200, 'd') / "kivora";
+  const fs::path built = fs::read_symlink("/proc/self/exe").replace_filename("kivora");
+  for (const char* language : {"en_US.UTF-8", "ja_JP.UTF-8"}) {
+    SCOPED_TRACE(language);
+    ASSERT_TRUE(CloseMessageOf(built, {"--settings", (folder / "none.toml").string(), "--data-dir=" + data.string()},
+                               language));
+    EXPECT_TRUE(Failed());
+    EXPECT_THAT(Said(), testing::HasSubstr("Not a directory"));
+    EXPECT_GT(messageWidth, 0);
+    EXPECT_LE(messageWidth, display.Width());
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/locale/LocaleManager.h"
 #include "framework/locale/LocaleText.h"
 #include "framework/locale/LocaleTextNames.h"
+#include "framework/locale/Numbers.h"
 #include "framework/locale/TextMarkup.h"
 #include "support/EngineTest.h"
 
@@ -148,6 +149,39 @@ TEST_F(LocaleTest, SystemTextsAreEmptyWhereALanguageHasNone) {
   Restart();
   EXPECT_EQ(LocaleTextNames::GetLocaleText(TextId::kShareFooter, EN),
             "Game details here ↓\nhttps://a.example/{x}\n#Kivora #きぼら");
+}
+
+// The game's own texts past the numbered ones are there in both complete languages.
+TEST_F(LocaleTest, TheGamesOwnTextsHaveJapaneseAndEnglish) {
+  int texts = 0;
+  for (int id = LocaleTextNames::LOCALE_TEXT_NAMES_ID_MAX + 1; id < 1000; ++id) {
+    const std::string japanese = LocaleTextNames::GetLocaleText(id, JP),
+                      english = LocaleTextNames::GetLocaleText(id, EN);
+    EXPECT_EQ(japanese.empty(), english.empty()) << id;
+    texts += !english.empty();
+  }
+  EXPECT_GE(texts, 23);
+}
+
+// An amount counts by the rules of the effective language and groups its digits as the device's locale does.
+TEST_F(LocaleTest, AnAmountTakesItsWordsForItsCountFromTheTexts) {
+  const struct {
+    eLocaleLanguage language;
+    const char* deviceLocale;
+    int pointType;
+    int64_t amount;
+    const char* text;
+  } cases[] = {{EN, "en_US", 0, 1, "1 feather"},
+               {EN, "en_US", 0, 2600, "2,600 feathers"},
+               {EN, "en_US", 1, 1, "1 Rainbow feather"},
+               {EN, "en_US", 1, 0, "0 Rainbow feathers"},
+               {JP, "ja_JP", 0, 1, "羽1"},
+               {JP, "ja_JP", 1, 999'999, "虹色の羽999,999"},
+               {EN, "de_DE", 0, 2600, "2.600 feathers"}};
+  for (const auto& test : cases) {
+    Start(test.deviceLocale).SetLocaleLanguage(test.language, true, false);
+    EXPECT_EQ(PointsText(test.pointType, test.amount), test.text);
+  }
 }
 
 // A placeholder is a bracketed Japanese word, so outside Japanese it is told from a highlight by its first byte.

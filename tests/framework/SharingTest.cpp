@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/widgets/Inspect.h"
+#include "framework/share/Notice.h"
 #include "support/EngineTest.h"
 
 namespace Qb::Kivo {
@@ -45,6 +46,17 @@ TEST_F(SharingTest, APostOpensThePageWithItsTextEscaped) {
   Step();
   EXPECT_EQ(result, Sharing::PostResult::Success);
   EXPECT_THAT(device->OpenedUrls(), testing::ElementsAre(options.settings.pages.post + "?text=a%26b%20%23c&url="));
+}
+
+// After a slash where it can, within a name where it must, and never inside a character.
+TEST(NoticeTest, APathIsBrokenIntoLinesOfTheLength) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/home/a/b", "/home/a/b"},
+      {"/home/someone/.local/share", "/home/\nsomeone/\n.local/\nshare"},
+      {"/abcdefghijkl/x", "/abcdefgh\nijkl/x"},
+      {"/ことりのカフェ/x", "/ことりの\nカフェ/x"},
+  };
+  for (const auto& [path, lines] : cases) EXPECT_EQ(Notice::BrokenPath(path, 9), lines) << path;
 }
 
 }  // namespace

@@ -67,6 +67,13 @@ class VirtualDisplay {
     return found;
   }
 
+  // Its width in pixels, and the display's.
+  int Width(Window window) const {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) ? attributes.width : 0;
+  }
+  int Width() const { return DisplayWidth(display, DefaultScreen(display)); }
+
   // As its close button would.
   void Close(Window window) const {
     XEvent event{};

@@ -193,7 +193,7 @@ std::vector<Topic> Topics() {
           {"【気ままに楽器を演奏】することがあります", "they 【play whenever they feel like it】."},
           {}}},
 
-      {{"グッズから変な音が出るよ？", "Birds playing by themselves?"}, {
+      {{"グッズから変な音が出るよ？", "Strange sounds from the goods?"}, {
           {"グッズの中には", "Some goods come with a 【sound effect】."},
           {"【サウンド効果】を持つものがあります", "You can tell which ones by the icons"},
           {"詳細画面のアイコンで確かめられます", "on their detail screen."},

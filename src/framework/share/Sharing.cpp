@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "framework/locale/Wording.h"
+#include "framework/locale/LocaleTextNames.h"
 #include "framework/save/DataFiles.h"
 #include "framework/share/Notice.h"
 #include "framework/util/DateTime.h"
@@ -14,12 +14,6 @@ namespace {
 
 using platform::Platform;
 
-constexpr Wording kCopied{"クリップボードにコピーしました。", "Copied to the clipboard."};
-constexpr Wording kSaved{"画像をここに保存しました。", "The picture is saved here:"};
-constexpr Wording kNotSaved{"画像を保存できませんでした。", "The picture could not be saved."};
-constexpr Wording kNoRoom{"ディスクがいっぱいで、\n画像を保存できませんでした。",
-                          "The disk is full,\nso the picture could not be saved."};
-
 constexpr size_t kPathLineLength = 40;  // characters at the notice's size
 
 // Returns what to tell the player: where the picture went, or why it went nowhere.
@@ -27,10 +21,13 @@ std::string CopyToGallery(const std::filesystem::path& imagePath) {
   const platform::ReadResult image = platform::ReadFile(imagePath);
   const DateTime now = DateTime::FromUnixMillis(Platform::Get().GetClock().LocalNowMs());
   const std::string name = fmt::format("kivora_{}.png", FormatDateTime(now, "yyyyMMdd_HHmmss", "en-US"));
-  if (!image.Found()) return kNotSaved.Text();
+  if (!image.Found()) return LocaleTextNames::GetLocaleText(TextId::kPictureNotSaved);
   const platform::SavedPicture saved = Platform::Get().SaveToGallery(kGalleryAlbum, name, image.bytes);
-  if (!saved.written) return (saved.written.IsNoRoom() ? kNoRoom : kNotSaved).Text();
-  return fmt::format("{}\n{}", kSaved.Text(), Notice::BrokenPath(saved.path.string(), kPathLineLength));
+  if (!saved.written) {
+    return LocaleTextNames::GetLocaleText(saved.written.IsNoRoom() ? TextId::kPictureNoRoom : TextId::kPictureNotSaved);
+  }
+  return fmt::format("{}\n{}", LocaleTextNames::GetLocaleText(TextId::kPictureSavedHere),
+                     Notice::BrokenPath(saved.path.string(), kPathLineLength));
 }
 
 }  // namespace
@@ -54,7 +51,7 @@ void OpenShareSheet(std::string_view text, const std::filesystem::path& imagePat
   std::vector<std::string> lines;
   if (!text.empty() || !link.empty()) {
     Platform::Get().SetClipboard(fmt::format("{}{}{}", text, text.empty() || link.empty() ? "" : "\n", link));
-    lines.push_back(kCopied.Text());
+    lines.push_back(LocaleTextNames::GetLocaleText(TextId::kCopiedToClipboard));
   }
   if (!imagePath.empty()) lines.push_back(CopyToGallery(imagePath));
   if (!lines.empty()) Notice::Show(fmt::to_string(fmt::join(lines, "\n")));

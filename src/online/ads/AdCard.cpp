@@ -4,7 +4,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/RoundedSprite.h"
 #include "engine/widgets/Widgets.h"
-#include "framework/locale/Wording.h"
+#include "framework/Prelude.h"
+#include "framework/locale/LocaleTextNames.h"
 
 namespace Qb::Kivo {
 namespace {
@@ -17,10 +18,6 @@ constexpr Color kOrange = Color::Hex(0xFF9A3C);
 constexpr Vec2 kBarSize{680, 36};
 constexpr float kSwayDegrees = 4;
 constexpr float kSwaySpeed = 4;  // radians a second
-
-constexpr Wording kSlogan{"お気に入りのカフェに\nお友だちを招待しよう♪", "Invite a friend\nto your favorite café ♪"};
-constexpr Wording kPromise{"最後まで見るとプレゼントがもらえます", "Stay to the end for your gift"};
-constexpr Wording kLeave{"スキップ", "Skip"};
 
 TextStyle Text(float size, Color color) {
   return {.size = size, .color = color, .hAlign = HAlign::Center, .vAlign = VAlign::Middle};
@@ -67,17 +64,19 @@ AdCardView& BuildAdCard(Node& parent) {
   AddPicture(card, "Logo", place::Top({675, 300}, {0, -50}), assets.InterfaceSprite("logo"));
   view.picture =
       &AddPicture(card, "Picture", place::Center({460, 460}, {0, 90}), assets.InterfaceSprite("app_icon")).GetNode();
-  AddLabel(card, "Slogan", place::Bottom({840, 170}, {0, 340}), kSlogan.Text(), Text(56, kTeal));
+  AddLabel(card, "Slogan", place::Bottom({840, 170}, {0, 340}), LocaleTextNames::GetLocaleText(TextId::kAdSlogan),
+           Text(56, kTeal));
 
   Node& track = AddImage(card, "Track", place::Bottom(kBarSize, {-40, 210}), pill, kTeal.WithAlpha(0.2f)).GetNode();
   view.bar = &AddImage(track, "Bar", place::Left(Vec2(kBarSize.y)), pill, kOrange).GetNode();
   AddPicture(track, "Gift", place::Right({110, 110}, {120, 0}), assets.InterfaceSprite("feather_rainbow"));
-  AddLabel(card, "Promise", place::Bottom({840, 70}, {0, 90}), kPromise.Text(), Text(40, kTeal));
+  AddLabel(card, "Promise", place::Bottom({840, 70}, {0, 90}), LocaleTextNames::GetLocaleText(TextId::kAdPromise),
+           Text(40, kTeal));
 
   Node& clock = AddImage(canvas, "Clock", place::TopLeft({112, 112}, {80, -90}), panel, kCream).GetNode();
   view.countdown = &AddLabel(clock, "Text", place::Fill(), "", Text(60, kTeal));
   Button& leave = AddButton(canvas, "ButtonSkip", place::TopRight({280, 112}, {-80, -90}), panel, kTeal);
-  AddLabel(leave.GetNode(), "Text", place::Fill(), kLeave.Text(), Text(48, kCream));
+  AddLabel(leave.GetNode(), "Text", place::Fill(), LocaleTextNames::GetLocaleText(TextId::kAdSkip), Text(48, kCream));
   leave.onClick.Add([&view] { view.End(false); });
   return view;
 }

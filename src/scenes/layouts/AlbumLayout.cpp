@@ -63,7 +63,7 @@ Node& BuildBestShotRow(Node& parent) {
 
 void BuildAlbumList(CanvasAlbum& screen, Node& panel) {
   screen.scScrollListAlbumData = &theme::List(panel, "ScrollView", PageList(), BuildAlbumRow);
-  theme::IconTextButton(panel, "ButtonFilter", "icon_tag", {"しぼりこみ", "Filter"}, {Option, 0},
+  theme::IconTextButton(panel, "ButtonFilter", "icon_tag", TextId::kFilter, {Option, 0},
                         place::BottomRight({400, 116}, kBandOffset), theme::Primary);
 }
 
@@ -81,7 +81,7 @@ void BuildGrid(Node& panel) {
   AddTitle(panel, "PanelAlbumName");
   Node& plus = theme::Face(panel, "ButtonPagePlus", place::BottomRight({190, 144}, {-40, 36}), theme::Accent);
   theme::Icon(plus, "ImageIcon", place::Center({64, 64}, {0, 26}), "icon_plus", theme::kCream);
-  theme::Text(plus, "Text", place::Center({140, 44}, {0, -24}), {"ページ", "Page"},
+  theme::Text(plus, "Text", place::Center({140, 44}, {0, -24}), TextId::kPage,
               theme::OneLine(theme::Tinted(theme::kSmall, theme::kCream)));
   theme::Wire(plus, {Option, 0});
 }
@@ -104,11 +104,11 @@ void BuildInfoWindow(Node& panel) {
     theme::IconTextButton(buttons, fmt::format("Button ({})", +value), icon, caption, {Etc_L3, value}, where, look);
   };
   constexpr float kUpperRow = 132;
-  add(kDelete, "icon_trash", {"削除", "Delete"}, place::BottomLeft(theme::kButtonSize));
-  add(kMove, "icon_picture", {"移動", "Move"}, place::BottomLeft(theme::kButtonSize, {0, kUpperRow}));
-  add(kTag, "icon_tag", {"タグ", "Tag"}, place::BottomRight(theme::kButtonSize, {0, kUpperRow}));
+  add(kDelete, "icon_trash", TextId::kDelete, place::BottomLeft(theme::kButtonSize));
+  add(kMove, "icon_picture", TextId::kMove, place::BottomLeft(theme::kButtonSize, {0, kUpperRow}));
+  add(kTag, "icon_tag", TextId::kTag, place::BottomRight(theme::kButtonSize, {0, kUpperRow}));
   theme::ShareButton(buttons, "Button (3)", {Etc_L3, kShare}, place::BottomRight(theme::kButtonSize));
-  add(kBestShot, "icon_star", {"ベストショット", "Best Shot"}, place::Top({600, 140}, {0, -10}), theme::Accent);
+  add(kBestShot, "icon_star", TextId::kBestShot, place::Top({600, 140}, {0, -10}), theme::Accent);
   theme::CloseButton(window);
 }
 
@@ -118,16 +118,16 @@ ScrollRectPlus& BuildListWindow(Node& panel, const Caption& title, float height,
 }
 
 void BuildFilter(CanvasAlbum& screen, Node& panel) {
-  AddTitle(panel, "PanelTitle", {"しぼりこみ", "Filter"});
+  AddTitle(panel, "PanelTitle", TextId::kFilter);
   screen.scScrollListFilterData = &theme::List(panel, "ScrollView", PageList(), BuildTagRow);
   screen.goFilterBestShotButton = BuildBestShotRow;
-  theme::IconTextButton(panel, "ButtonTagEdit", "icon_pencil", {"タグの編集", "Edit tags"}, {Etc_L4, 0},
+  theme::IconTextButton(panel, "ButtonTagEdit", "icon_pencil", TextId::kEditTags, {Etc_L4, 0},
                         place::BottomRight({400, 116}, kBandOffset), theme::Primary);
 }
 
 void BuildTagEditWindow(CanvasAlbum& screen, Node& panel) {
   constexpr float kSwatch = 132;
-  Node& window = theme::TitledWindow(panel, {"タグの名前と色", "Name and color"});
+  Node& window = theme::TitledWindow(panel, TextId::kNameAndColor);
   screen.inputFieldNameField = &theme::Field(window, "InputField", place::Size(780, 130));
   screen.inputFieldNameField->characterLimit = kLongestTagName;
   Node& colors = AddGrid(window, "ButtonSet", place::Size(820, 0),
@@ -161,7 +161,7 @@ void BuildAlbum(CanvasAlbum& screen) {
     return *screen.goPanelList.emplace_back(&theme::Panel(screen.GetNode(), name));
   };
   Node& top = addPanel("PanelTop");
-  theme::Page(top, {"アルバム", "Album"});
+  theme::Page(top, TextId::kAlbum);
   // The screen switches the background on its own, to let the café show behind the choice of an album.
   Node& background = top.At("PageBack");
   background.name = "PanelFadeScreenBG";
@@ -171,11 +171,10 @@ void BuildAlbum(CanvasAlbum& screen) {
   BuildAlbumList(screen, addPanel("PanelWindow"));
   BuildGrid(addPanel("PanelPhotoSelect"));
   BuildInfoWindow(addPanel("PanelInfoWindow"));
-  screen.scScrollListAlbumSelectData = &BuildListWindow(
-      addPanel("PanelAlbumList"), {"どのアルバムに入れる？", "Into which album?"}, 1200, BuildAlbumRow);
+  screen.scScrollListAlbumSelectData =
+      &BuildListWindow(addPanel("PanelAlbumList"), TextId::kIntoWhichAlbum, 1200, BuildAlbumRow);
   BuildFilter(screen, addPanel("PanelFilter"));
-  screen.scScrollListTagData =
-      &BuildListWindow(addPanel("PanelTag"), {"タグをえらぶ", "Choose a tag"}, 920, BuildTagRow);
+  screen.scScrollListTagData = &BuildListWindow(addPanel("PanelTag"), TextId::kChooseATag, 920, BuildTagRow);
   BuildTagEditWindow(screen, addPanel("PanelTagEdit"));
 }
 

@@ -142,9 +142,9 @@ void BuildBirdPage(Node& panel) {
   BuildProfile(window);
   BuildFavouriteGoods(window);
   constexpr Vec2 kButton{418, 116};
-  theme::IconTextButton(window, "ButtonBestShot", "icon_camera", {"ベストショット", "Best Shot"}, {Etc_L3, kBestShot},
+  theme::IconTextButton(window, "ButtonBestShot", "icon_camera", TextId::kBestShot, {Etc_L3, kBestShot},
                         place::BottomLeft(kButton, {50, 66}), theme::Primary);
-  theme::IconTextButton(window, "ButtonCollection", "icon_gift", {"名刺", "Card"}, {Etc_L3, kCard},
+  theme::IconTextButton(window, "ButtonCollection", "icon_gift", TextId::kCard, {Etc_L3, kCard},
                         place::BottomRight(kButton, {-50, 66}), theme::Accent);
   theme::CloseButton(window);
 }
@@ -157,7 +157,7 @@ Node& BuildPhotoRow(Node& parent) {
 }
 
 ScrollRectPlus& BuildBestShotWindow(Node& panel) {
-  Node& window = theme::TitledWindow(panel, {"ベストショットをえらぶ", "Choose the best shot"});
+  Node& window = theme::TitledWindow(panel, TextId::kChooseTheBestShot);
   Node& area = theme::ListBox(window, 900, 480, 1120);
   auto& list =
       theme::List(area, "ScrollView", place::Fill(), BuildPhotoRow,
@@ -198,7 +198,7 @@ Node& BuildCollectionCard(Node& parent, CardSide side) {
   BuildCardFront(card);
   BuildCardBack(card);
   (side == CardSide::Front ? card.backPage : card.frontPage)->SetActive(false);
-  Node& turn = theme::IconTextButton(node, "ButtonReverse", "icon_turn", {"うらがえす", "Turn over"}, {},
+  Node& turn = theme::IconTextButton(node, "ButtonReverse", "icon_turn", TextId::kTurnOver, {},
                                      place::Bottom({460, 124}, {0, -164}), theme::Accent);
   turn.At<Button>().onClick.Add([&card] { card.Reverse(); });
   turn.SetActive(side == CardSide::Front);
@@ -206,7 +206,7 @@ Node& BuildCollectionCard(Node& parent, CardSide side) {
 }
 
 void BuildPictureBook(CanvasZukan& screen) {
-  theme::Page(AddPanel(screen, "PanelTop"), {"とり図鑑", "Bird book"});
+  theme::Page(AddPanel(screen, "PanelTop"), TextId::kBirdBook);
   theme::PagedGrid(AddPanel(screen, "PanelWindow"), {.fill = FillBookTile});
   BuildBirdPage(AddPanel(screen, "PanelInfoWindow"));
   screen.scScrollListBestShotData = &BuildBestShotWindow(AddPanel(screen, "PanelBestShot"));
@@ -215,7 +215,7 @@ void BuildPictureBook(CanvasZukan& screen) {
 }
 
 void BuildCollection(CanvasCollection& screen) {
-  theme::Page(AddPanel(screen, "PanelTop"), {"コレクション", "Collection"});
+  theme::Page(AddPanel(screen, "PanelTop"), TextId::kCollection);
   theme::PagedGrid(AddPanel(screen, "PanelWindow"), {.fill = FillCollectionTile});
   BuildCardWindow(AddPanel(screen, "PanelCard"));
 }

@@ -135,15 +135,14 @@ Node& BuildCameraPanel(CanvasMain& screen) {
 
   Node& hint = theme::Pill(panel, "Hint", place::Top({760, 92}, {0, -70}), kNight.WithAlpha(0.6f)).GetNode();
   theme::Icon(hint, "ImageIcon", place::Left({56, 56}, {36, 0}), "icon_camera", theme::kCream);
-  theme::Text(hint, "Text", place::Fill({104, 0, 40, 0}),
-              {"わくの中をタップして さつえい", "Tap the frame to take a photo"},
+  theme::Text(hint, "Text", place::Fill({104, 0, 40, 0}), TextId::kTapFrameForPhoto,
               theme::OneLine(theme::Tinted(theme::Style(40), theme::kCream)));
 
   Node& bar = theme::Frame(panel, "Modes", place::BottomRight({800, 244}, {-56, 56}));
   Node& modes = AddRow(bar, "Row", place::Fill({0, 10, 0, 0}), {.spacing = 18, .vAlign = VAlign::Middle});
-  AddModeButton(modes, screen, "ButtonLandscape", CanvasMain::kLandscape, "camera_landscape", {"よこ", "Wide"});
-  AddModeButton(modes, screen, "ButtonPortrait", CanvasMain::kPortrait, "camera_portrait", {"たて", "Tall"});
-  AddModeButton(modes, screen, "ButtonWhole", CanvasMain::kWholeCafe, "camera_whole", {"ぜんたい", "Whole café"});
+  AddModeButton(modes, screen, "ButtonLandscape", CanvasMain::kLandscape, "camera_landscape", TextId::kWide);
+  AddModeButton(modes, screen, "ButtonPortrait", CanvasMain::kPortrait, "camera_portrait", TextId::kTall);
+  AddModeButton(modes, screen, "ButtonWhole", CanvasMain::kWholeCafe, "camera_whole", TextId::kWholeCafe);
   theme::IconButton(panel, "ButtonBack", "icon_back", theme::kBack, place::BottomLeft({144, 144}, {52, 106}));
   return panel;
 }
@@ -228,10 +227,9 @@ Node& BuildStampPanel(Node& screen) {
   theme::Backdrop(panel, "Backdrop");
   Node& card = AddArt(panel, "StampCard", place::Center({960, 920}, {0, 40}), "stamp_card");
   AddArt(card, "Sparrow", place::Top({300, 280}, {0, 250}), "stamp_host");
-  theme::Text(card, "TextTitle", place::Top({640, 100}, {0, -44}), {"スタンプカード", "Stamp Card"},
+  theme::Text(card, "TextTitle", place::Top({640, 100}, {0, -44}), TextId::kStampCard,
               theme::OneLine(theme::Tinted(theme::Style(68), theme::kCream)));
-  theme::Text(card, "TextRule", place::Top({820, 60}, {0, -206}),
-              {"1日に1こ。5こ あつめると プレゼント！", "One stamp a day. The fifth brings a gift!"},
+  theme::Text(card, "TextRule", place::Top({820, 60}, {0, -206}), TextId::kStampCardRule,
               theme::OneLine(theme::Tinted(theme::Style(38), theme::kBrown)));
   for (int i = 0; i + 1 < CanvasMain::kStampsOnCard; ++i) {
     theme::Text(card, "TextDay", place::Center({120, 120}, kPlaces[i]), std::to_string(i + 1),

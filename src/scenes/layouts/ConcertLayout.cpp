@@ -50,7 +50,7 @@ void BuildTopWindow(Node& panel) {
   using enum CanvasSyoutai::TopButton;
   constexpr float kCardWidth = 432;
   constexpr float kGap = 16;
-  Node& window = theme::TitledWindow(panel, {"招待状", "Invitations"});
+  Node& window = theme::TitledWindow(panel, TextId::kInvitations);
 
   AddSection(window, "TitleMake", TextId::kMakeInvitation);
   Node& makers = theme::Row(window, "PanelMake", kGap);
@@ -150,7 +150,7 @@ ScrollRectPlus& BuildChoices(Node& panel, const Caption& title, int columns, flo
 
 void BuildConcertButtons(Node& panel) {
   theme::PageBackButton(panel);
-  theme::IconTextButton(panel, "ButtonSession", "icon_note", {"セッションする", "Start a session"},
+  theme::IconTextButton(panel, "ButtonSession", "icon_note", TextId::kStartASession,
                         {Group::Etc_L1, CanvasEnsou::kSessionButton},
                         place::BottomRight({540, kBarHeight}, {-kBarMargin.x, kBarMargin.y}), theme::Primary);
 }
@@ -164,9 +164,8 @@ void BuildEditor(Node& panel) {
   theme::CafeCounters(panel);
   theme::IconButton(panel, "ButtonClose", "icon_close", theme::kBack, place::TopRight({132, 132}, {-32, -28}));
   Node& tiles = AddRow(panel, "PanelMain", EditorSheet(), {.spacing = 16, .vAlign = VAlign::Middle});
-  theme::Tile(tiles, "Button (0)", "session_members", {"メンバーをよぶ", "Call members"}, {Group::Etc_L2, kCallMembers},
-              kTile);
-  theme::Tile(tiles, "Button (1)", "effect_003", {"演出をたす", "Add an effect"}, {Group::Etc_L2, kAddEffect}, kTile);
+  theme::Tile(tiles, "Button (0)", "session_members", TextId::kCallMembers, {Group::Etc_L2, kCallMembers}, kTile);
+  theme::Tile(tiles, "Button (1)", "effect_003", TextId::kAddAnEffect, {Group::Etc_L2, kAddEffect}, kTile);
   Node& share =
       theme::Tile(tiles, "Button (2)", "menu_invitations", TextId::kMakeInvitation, {Group::Etc_L2, kShare}, kTile);
   AddPrice(share, "ImagePrice", place::TopRight({}, {8, 24}));
@@ -174,8 +173,7 @@ void BuildEditor(Node& panel) {
 
 void BuildSeatChoice(Node& panel) {
   Node& banner = theme::Face(panel, "ImageWindow", place::Top({860, 130}, {0, -44}));
-  theme::Text(banner, "Text", place::Fill({50, 14, 50, 8}),
-              {"演奏する場所をタップしてください", "Tap a place for your member"}, theme::OneLine(theme::kBody));
+  theme::Text(banner, "Text", place::Fill({50, 14, 50, 8}), TextId::kTapAPlaceForMember, theme::OneLine(theme::kBody));
   theme::PageBackButton(panel);
 }
 

@@ -71,9 +71,9 @@ void BuildWindowPanel(Node& root) {
 
   Node& search = theme::Row(window, "PanelSearch", 40);
   theme::Button(search, "ButtonNo", Caption::Close, kNo);
-  theme::Button(search, "ButtonSearch", {"さがす", "Search"}, kYes, theme::Primary);
+  theme::Button(search, "ButtonSearch", TextId::kSearch, kYes, theme::Primary);
   BuildAnswers(window);
-  theme::Button(theme::Row(window, "PanelSetti"), "ButtonSetti", {"置いてみる", "Place it"}, kYes, theme::Accent);
+  theme::Button(theme::Row(window, "PanelSetti"), "ButtonSetti", TextId::kPlaceIt, kYes, theme::Accent);
   // It keeps its height while OK is hidden, so the window does not jump when a secret is finished.
   Node& ok = AddBox(window, "PanelOK", place::Center(theme::kButtonSize));
   theme::Button(ok, "ButtonOK", Caption::Ok, kNo, theme::Primary);
@@ -89,12 +89,12 @@ void BuildPhotoPanel(Node& root) {
   mask.Add<ClipMask>();
   AddImage(mask, "ImagePhoto", place::Size(600, 400));
 
-  theme::IconTextButton(window, "ButtonAlbum", "icon_picture", {"アルバムをえらぶ", "Choose an album"},
-                        ShareLatch(CanvasSystem::kShare), place::Size(600, 104));
+  theme::IconTextButton(window, "ButtonAlbum", "icon_picture", TextId::kChooseAnAlbum, ShareLatch(CanvasSystem::kShare),
+                        place::Size(600, 104));
   BuildAnswers(window);
   Node& sharing = theme::Row(window, "PanelShare", 40);
   theme::ShareButton(sharing, "ButtonShareAll", ShareLatch(CanvasSystem::kShare));
-  theme::IconTextButton(sharing, "ButtonShareTwitter", "icon_post", {"ポスト", "Post"}, ShareLatch(CanvasSystem::kPost),
+  theme::IconTextButton(sharing, "ButtonShareTwitter", "icon_post", TextId::kPost, ShareLatch(CanvasSystem::kPost),
                         place::Center(theme::kButtonSize));
   theme::CloseButton(window);
 }

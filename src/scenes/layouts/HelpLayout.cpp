@@ -25,7 +25,7 @@ void BuildList(Node& panel) {
   using enum CanvasHelp::Entry;
   constexpr auto kGroup = eButtonUniqueType::Etc_L1;
   constexpr Vec2 kTileSize{400, 370};
-  Node& window = theme::TitledWindow(panel, {"ヘルプ・設定", "Help & settings"});
+  Node& window = theme::TitledWindow(panel, TextId::kHelpAndSettings);
   window.name = "ButtonList";
 
   Node& tiles = theme::Row(window, "PanelTiles", 24);
@@ -115,12 +115,12 @@ Node& AddSetting(Node& column, std::string name, std::string_view icon, const Ca
 // The cards are named by the prefix and "BGM" or "SE".
 void AddVolumes(Node& column, const std::string& prefix) {
   const Place track = place::Right({470, 100}, kControlOffset);
-  theme::VolumeSlider(AddSetting(column, prefix + "BGM", "icon_note", {"BGM", "Music"}), "SliderBGM", track);
-  theme::VolumeSlider(AddSetting(column, prefix + "SE", "icon_speaker", {"効果音", "Sounds"}), "SliderSE", track);
+  theme::VolumeSlider(AddSetting(column, prefix + "BGM", "icon_note", TextId::kMusic), "SliderBGM", track);
+  theme::VolumeSlider(AddSetting(column, prefix + "SE", "icon_speaker", TextId::kSounds), "SliderSE", track);
 }
 
 void AddVibration(CanvasSettingBase& screen, Node& column) {
-  Node& card = AddSetting(column, "ImageVibration", "icon_vibration", {"振動", "Vibration"});
+  Node& card = AddSetting(column, "ImageVibration", "icon_vibration", TextId::kVibration);
   Button& toggle = AddButton(card, "Button", place::Right({170, 92}, kControlOffset), theme::Art("switch_off"));
   screen.imageVibrationButton = &AddPicture(toggle.GetNode(), "ImageOn", place::Fill(), theme::Art("switch_on"));
   toggle.onClick.Add([&screen] { screen.MenuSettingChangeVibration(false); });
@@ -128,12 +128,12 @@ void AddVibration(CanvasSettingBase& screen, Node& column) {
 
 void AddTwitterLink(Node& column) {
   constexpr auto kGroup = eButtonUniqueType::Etc_L3;
-  Node& card = AddSetting(column, "ImageTwi", "icon_post", {"Twitter連携", "Link Twitter"}, 300);
-  theme::Button(card, "ButtonOauth", {"PINを取得", "Get a PIN"}, {kGroup, CanvasHelp::kTwitterPage}, theme::Plain,
+  Node& card = AddSetting(column, "ImageTwi", "icon_post", TextId::kLinkTwitter, 300);
+  theme::Button(card, "ButtonOauth", TextId::kGetAPin, {kGroup, CanvasHelp::kTwitterPage}, theme::Plain,
                 place::TopRight({340, 100}, {kControlOffset.x, -29}));
   Node& pin = AddBox(card, "Button", place::BottomBand(108, 36, -kControlOffset.x));
   theme::Field(pin, "InputField", place::Left({440, 108})).SetPlaceholder("PIN");
-  theme::Button(pin, "ButtonPin", {"連携する", "Link"}, {kGroup, CanvasHelp::kTwitterPin}, theme::Primary,
+  theme::Button(pin, "ButtonPin", TextId::kLink, {kGroup, CanvasHelp::kTwitterPin}, theme::Primary,
                 place::Right({340, 100}));
 }
 
@@ -147,7 +147,7 @@ void BuildSettings(CanvasHelp& screen, Node& panel) {
 
   AddVolumes(panel, "Image");
   AddVibration(screen, panel);
-  theme::Button(AddSetting(panel, "ImageLanguage", "icon_globe", {"言語", "Language"}), "Button", {},
+  theme::Button(AddSetting(panel, "ImageLanguage", "icon_globe", TextId::kLanguage), "Button", {},
                 {eButtonUniqueType::Etc_L3, CanvasHelp::kLanguage}, theme::Plain,
                 place::Right({340, 100}, kControlOffset));
   AddTwitterLink(panel);

@@ -33,15 +33,15 @@ void BuildTiles(Node& window, eButtonUniqueType group, std::initializer_list<Til
 void BuildMainWindow(Node& panel) {
   using enum CanvasMenu::MenuButton;
   constexpr auto kGroup = eButtonUniqueType::Menu_L1;
-  Node& window = theme::TitledWindow(panel, {"メニュー", "Menu"});
+  Node& window = theme::TitledWindow(panel, TextId::kMenu);
   BuildTiles(window, kGroup,
-             {{"ButtonGoods", "menu_goods", {"グッズ", "Goods"}, kGoods},
-              {"ButtonShop", "menu_shop", {"ショップ", "Shop"}, kShop},
-              {"ButtonKeepsakes", "menu_keepsakes", {"おもいで", "Keepsakes"}, kKeepsakes},
-              {"ButtonSyoutai", "menu_invitations", {"招待状", "Invitations"}, kInvitations},
-              {"ButtonPlace", "menu_places", {"おひっこし", "Places"}, kPlaces},
-              {"ButtonHelp", "menu_help", {"ヘルプ・設定", "Help"}, kHelp}});
-  theme::IconTextButton(window, "ButtonUpdate", "icon_star", {"おしらせ", "What's new"}, {kGroup, kUpdateNews},
+             {{"ButtonGoods", "menu_goods", TextId::kGoods, kGoods},
+              {"ButtonShop", "menu_shop", TextId::kShop, kShop},
+              {"ButtonKeepsakes", "menu_keepsakes", TextId::kKeepsakes, kKeepsakes},
+              {"ButtonSyoutai", "menu_invitations", TextId::kInvitations, kInvitations},
+              {"ButtonPlace", "menu_places", TextId::kPlaces, kPlaces},
+              {"ButtonHelp", "menu_help", TextId::kHelp, kHelp}});
+  theme::IconTextButton(window, "ButtonUpdate", "icon_star", TextId::kWhatsNew, {kGroup, kUpdateNews},
                         place::Size(440, 96));
 
   // The guest perches on the window's upper left corner, and the promotions hang below the window.
@@ -58,10 +58,10 @@ void BuildMainWindow(Node& panel) {
 
 void BuildSubWindow(Node& panel) {
   using enum CanvasMenu::SubButton;
-  BuildTiles(theme::TitledWindow(panel, {"おもいで", "Keepsakes"}), eButtonUniqueType::Menu_L2,
-             {{"ButtonZukan", "menu_book", {"とり図鑑", "Bird book"}, kPictureBook},
-              {"ButtonAlbum", "menu_album", {"アルバム", "Album"}, kAlbum},
-              {"ButtonCollection", "menu_cards", {"コレクション", "Collection"}, kCollection}});
+  BuildTiles(theme::TitledWindow(panel, TextId::kKeepsakes), eButtonUniqueType::Menu_L2,
+             {{"ButtonZukan", "menu_book", TextId::kBirdBook, kPictureBook},
+              {"ButtonAlbum", "menu_album", TextId::kAlbum, kAlbum},
+              {"ButtonCollection", "menu_cards", TextId::kCollection, kCollection}});
 }
 
 // The screen sizes the window and its two texts.
@@ -111,14 +111,14 @@ void BuildMenu(CanvasMenu& screen) {
 void BuildGiftLog(CanvasOreiLog& screen) {
   Node& panel = theme::Panel(screen.GetNode(), "PanelWindow");
   screen.goPanelList = {&panel};
-  Node& window = theme::TitledWindow(panel, {"ゲストブック", "Guest book"});
+  Node& window = theme::TitledWindow(panel, TextId::kGuestBook);
   Node& area = theme::ListBox(window, 880, 244, 1080);
   screen.scScrollListOreiData = &theme::List(area, "ScrollView", place::Fill(), BuildGiftRow);
   screen.emptyText = &theme::Text(area, "TextEmpty", place::Center({800, 80}, {0, -200}));
   AddPicture(screen.emptyText->GetNode(), "ImageMascot", place::Bottom({260, 260}, {0, 80}), theme::Art("menu_news"));
-  screen.allButton = &theme::IconTextButton(AddBox(window, "PanelAll", place::Size(560, 116)), "ButtonAll", "icon_gift",
-                                            {"すべて受け取る", "Receive all"}, {eButtonUniqueType::Etc_L1, 0},
-                                            place::Size(560, 116), theme::Accent);
+  screen.allButton =
+      &theme::IconTextButton(AddBox(window, "PanelAll", place::Size(560, 116)), "ButtonAll", "icon_gift",
+                             TextId::kReceiveAll, {eButtonUniqueType::Etc_L1, 0}, place::Size(560, 116), theme::Accent);
 }
 
 }  // namespace Qb::Kivo

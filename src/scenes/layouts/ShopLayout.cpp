@@ -17,7 +17,7 @@ constexpr Vec2 kCellSize{480, 620};
 constexpr Vec2 kWindowSize{940, 1200};
 constexpr Vec2 kOkSize{620, 136};
 
-const Caption kSoldOut{"売り切れ", "SOLD OUT"};
+const Caption kSoldOut{TextId::kSoldOut};
 
 // --- Shared pieces
 
@@ -82,8 +82,7 @@ Node& AddOkButton(Node& window, theme::Look look) {
 void BuildSeatChoice(Node& panel) {
   Node& banner = theme::Frame(panel, "PanelHint", place::Top({900, 160}, {0, -50}));
   AddPicture(banner, "ImageMarker", place::Left({170, 86}, {50, 2}), theme::Art("seat_marker"));
-  theme::Text(banner, "Text", place::Fill({230, 24, 50, 20}),
-              {"置く場所をタップしてね", "Tap a circle to put it there"}, theme::OneLine(theme::kBody));
+  theme::Text(banner, "Text", place::Fill({230, 24, 50, 20}), TextId::kTapASeat, theme::OneLine(theme::kBody));
   theme::PageBackButton(panel);
 }
 
@@ -133,7 +132,7 @@ void BuildBuyWindow(Node& panel) {
 
   Node& buy = AddOkButton(window, theme::Accent);
   buy.At<engine::Button>().SetTintsChildren(false);  // locked, it must still say why
-  theme::Text(buy, "Text", place::Left({200, 100}, {40, 4}), {"買う", "Buy"},
+  theme::Text(buy, "Text", place::Left({200, 100}, {40, 4}), TextId::kBuy,
               theme::OneLine(theme::Tinted(theme::kHeading, theme::kCream)));
   theme::Pill(buy, "ImageTag", place::Right({340, 92}, {-24, 4}), theme::kCream);
   AddPrice(buy, place::Right({72, 72}, {-272, 4}), theme::Tinted(theme::kHeading, theme::kBrown));
@@ -145,10 +144,10 @@ void BuildBuyWindow(Node& panel) {
 
 void FillGoodsCell(Node& cell) {
   AddOwnedCount(BuildCell(cell));
-  theme::Badge(cell, "ImageIcon", place::TopLeft({200, 62}, {36, -36}), {"使用中", "IN USE"});
+  theme::Badge(cell, "ImageIcon", place::TopLeft({200, 62}, {36, -36}), TextId::kInUse);
   cell.At<engine::Button>().SetTints({.locked = kWhite});
   Node& veil = theme::Well(cell, "ImageDisabled", place::Fill({8, 14, 8, 8}), Color::Hex(0xFFFFFF, 0.6f)).GetNode();
-  theme::Badge(veil, "ImageNone", place::Center({280, 72}, {0, 80}), {"ありません", "None left"}, theme::kBrown);
+  theme::Badge(veil, "ImageNone", place::Center({280, 72}, {0, 80}), TextId::kNoneLeft, theme::kBrown);
 }
 
 void AddOkLabel(Node& button, CanvasGoods::OkLabel label, const char* icon, const Caption& caption) {
@@ -170,21 +169,21 @@ void BuildItemUseWindow(Node& panel) {
 }  // namespace
 
 void BuildShop(CanvasShop& screen) {
-  BuildPages(screen, {"ショップ", "Shop"}, FillShopCell);
+  BuildPages(screen, TextId::kShop, FillShopCell);
   theme::PageCounters(screen.GetNode().At("PanelWindow"));
   BuildBuyWindow(screen.GetNode().At("PanelSelWindow"));
 }
 
 void BuildGoods(CanvasGoods& screen) {
   Node& root = screen.GetNode();
-  BuildPages(screen, {"グッズ", "Goods"}, FillGoodsCell);
-  theme::IconTextButton(root.At("PanelTop"), "ButtonOption", "icon_star", {"おまかせ設置", "Arrange for me"},
+  BuildPages(screen, TextId::kGoods, FillGoodsCell);
+  theme::IconTextButton(root.At("PanelTop"), "ButtonOption", "icon_star", TextId::kArrangeForMe,
                         {eButtonUniqueType::Option, 0}, place::BottomRight({540, 124}, {-40, 46}), theme::Accent);
 
   Node& ok = AddOkButton(BuildSelectionWindow(root.At("PanelSelWindow")), theme::Primary);
-  AddOkLabel(ok, CanvasGoods::kUseLabel, "icon_check", {"つかう", "Use"});
-  AddOkLabel(ok, CanvasGoods::kTakeAwayLabel, "icon_up", {"かたづける", "Take away"});
-  AddOkLabel(ok, CanvasGoods::kPlaceLabel, "icon_down", {"設置する", "Place"});
+  AddOkLabel(ok, CanvasGoods::kUseLabel, "icon_check", TextId::kUse);
+  AddOkLabel(ok, CanvasGoods::kTakeAwayLabel, "icon_up", TextId::kTakeAway);
+  AddOkLabel(ok, CanvasGoods::kPlaceLabel, "icon_down", TextId::kPlace);
 
   screen.goPanelList.push_back(&theme::Panel(root, "PanelItemUse"));
   BuildItemUseWindow(*screen.goPanelList.back());

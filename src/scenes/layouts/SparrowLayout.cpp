@@ -30,14 +30,12 @@ class BatonCaption : public Component {
 
 void BuildCommands(const CanvasMapUI& screen, Node& window) {
   Node& row = theme::Row(window, "PanelButtons", 16);
-  Node& baton =
-      theme::Tile(row, "ButtonConduct", "sparrow_baton", {"指揮する", "Conduct"}, {kGroup, kConduct}, kTileSize);
-  theme::Text(baton, "TextStop", place::BottomBand(80, 16, 14), {"ひと休み", "Take a rest"},
-              baton.At<Label>("Text").Style());
+  Node& baton = theme::Tile(row, "ButtonConduct", "sparrow_baton", TextId::kConduct, {kGroup, kConduct}, kTileSize);
+  theme::Text(baton, "TextStop", place::BottomBand(80, 16, 14), TextId::kTakeARest, baton.At<Label>("Text").Style());
   baton.Add<BatonCaption>(screen);
-  theme::Tile(row, "ButtonMusic", "sparrow_songs", {"BGM", "Songs"}, {kGroup, kSongs}, kTileSize);
-  theme::Tile(row, "ButtonSyoutai", "menu_invitations", {"招待状", "Invitations"}, {kGroup, kInvitations}, kTileSize);
-  theme::Tile(row, "ButtonInstrument", "sparrow_pan", {"演奏する", "Steel pan"}, {kGroup, kSteelPan}, kTileSize);
+  theme::Tile(row, "ButtonMusic", "sparrow_songs", TextId::kSongsTile, {kGroup, kSongs}, kTileSize);
+  theme::Tile(row, "ButtonSyoutai", "menu_invitations", TextId::kInvitations, {kGroup, kInvitations}, kTileSize);
+  theme::Tile(row, "ButtonInstrument", "sparrow_pan", TextId::kSteelPan, {kGroup, kSteelPan}, kTileSize);
 }
 
 // It keeps to the lower edge, so that the sparrow can be seen to greet the player.

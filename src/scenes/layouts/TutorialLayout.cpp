@@ -179,9 +179,8 @@ Node& BuildMessage(Node& panel) {
 
   Node& next = IgnoreLayout(AddImage(window, "ImageNext", place::Bottom({60, 60}, {0, 22}), {}, kClear).GetNode());
   Bob(theme::Icon(next, "Arrow", place::Center({60, 60}), "icon_down", theme::kOrange).GetNode(), 10);
-  IgnoreLayout(theme::Badge(
-      window, "ResumeHint", place::Bottom({960, 72}, {0, -104}),
-      {"F5キーを押すか、最小化して元に戻してください", "Press F5, or minimize and restore the window"}, theme::kTeal));
+  IgnoreLayout(
+      theme::Badge(window, "ResumeHint", place::Bottom({960, 72}, {0, -104}), TextId::kPressF5ToReturn, theme::kTeal));
   return window;
 }
 

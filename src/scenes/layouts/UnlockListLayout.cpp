@@ -53,7 +53,7 @@ void AddNameAndPrice(Node& row, Vec2 at, float width) {
       AddPicture(row, "ImageHane", place::Left({72, 72}, below), theme::PointArt(PointType::kRainbow)).GetNode();
   theme::Text(tag, "TextNum", place::Left({180, 72}, {84, 0}), {},
               theme::OneLine(theme::Left(theme::Tinted(theme::Style(52), theme::kOrange))));
-  theme::Badge(row, "ImageGet", place::Left({200, 56}, below), {"入手ずみ", "Owned"}, theme::kSoftTeal);
+  theme::Badge(row, "ImageGet", place::Left({200, 56}, below), TextId::kOwned, theme::kSoftTeal);
 }
 
 Node& BuildSongRow(Node& parent) {
@@ -77,22 +77,21 @@ Node& BuildPlaceRow(Node& parent) {
   AddNameAndPrice(row, {526, 122}, 304);
   Node& sounds = AddRow(row, "SoundIcons", place::Left({0, 0}, {526, -30}), {.spacing = 14}, Axes::Both);
   for (const char* name : {"Image (0)", "Image (1)"}) AddPicture(sounds, name, place::Size(92, 92));
-  theme::Button(row, "ButtonTrial", {"おためし", "Try it"}, kSample, theme::Primary,
-                place::BottomRight({304, 96}, {-30, 30}));
+  theme::Button(row, "ButtonTrial", TextId::kTryIt, kSample, theme::Primary, place::BottomRight({304, 96}, {-30, 30}));
   return row;
 }
 
 }  // namespace
 
 void BuildSongs(CanvasMusic& screen) {
-  screen.scScrollListMusicData = &BuildListWindow(screen, {"曲をえらぶ", "Songs"}, BuildSongRow);
+  screen.scScrollListMusicData = &BuildListWindow(screen, TextId::kSongs, BuildSongRow);
 }
 
 void BuildPlaces(CanvasPlace& screen) {
-  screen.scScrollListPlaceData = &BuildListWindow(screen, {"おひっこし", "Places"}, BuildPlaceRow);
+  screen.scScrollListPlaceData = &BuildListWindow(screen, TextId::kPlaces, BuildPlaceRow);
   Node& trial = theme::Panel(screen.GetNode(), "PanelTrial");
   screen.goPanelList.push_back(&trial);
-  theme::Badge(trial, "ImageTrial", place::Top({520, 100}, {0, -50}), {"おためし中", "Just visiting"});
+  theme::Badge(trial, "ImageTrial", place::Top({520, 100}, {0, -50}), TextId::kJustVisiting);
   theme::PageBackButton(trial);
 }
 

@@ -1,6 +1,5 @@
-// What a fixed label says: a system text, a Japanese and an English wording of the
-// layout's own, or a text that is the same in every language. The label follows
-// changes of language by itself.
+// What a fixed label says: a system text, or a text that is the same in every
+// language. A system text follows changes of language by itself.
 #pragma once
 
 #include <string>
@@ -15,9 +14,8 @@ class Caption {
  public:
   Caption() = default;
   Caption(int textId) : textId(textId) {}
-  Caption(const char* text) : japanese(text), english(text) {}
-  Caption(std::string text) : japanese(text), english(text) {}
-  Caption(std::string japanese, std::string english) : japanese(std::move(japanese)), english(std::move(english)) {}
+  Caption(const char* text) : text(text) {}
+  Caption(std::string text) : text(std::move(text)) {}
 
   // A system text whose 【 】 and 『 』 become highlights.
   static Caption Highlighted(int textId);
@@ -29,7 +27,7 @@ class Caption {
  private:
   int textId = TextId::kNone;
   bool highlights = false;
-  std::string japanese, english;
+  std::string text;
 };
 
 }  // namespace Qb::Kivo::theme

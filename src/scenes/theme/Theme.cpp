@@ -241,7 +241,7 @@ Node& Tile(Node& parent, std::string name, std::string_view art, const Caption& 
 
 Node& ShareButton(Node& parent, std::string name, Latch latch, const Place& where) {
   Node& button = AddImage(parent, std::move(name), where, Art("button_share")).GetNode();
-  Text(button, "Text", place::Fill({104, 14, 34, 8}), {"シェア", "Share"}, Tinted(Style(46), kCream));
+  Text(button, "Text", place::Fill({104, 14, 34, 8}), TextId::kShare, Tinted(Style(46), kCream));
   Wire(button, latch);
   return button;
 }

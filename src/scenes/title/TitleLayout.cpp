@@ -41,7 +41,7 @@ void AddWideButton(Node& window, std::string name, int value, theme::Look look) 
 
 void BuildMain(CanvasTitle& screen, Node& panel) {
   AddImage(panel, "Back", place::Fill(), theme::Art("title"));
-  Node& start = Pushes(kStart, theme::Button(panel, "ButtonStart", {"はじめる", "Start"}, {}, theme::Accent,
+  Node& start = Pushes(kStart, theme::Button(panel, "ButtonStart", TextId::kStart, {}, theme::Accent,
                                              place::Bottom({560, 150}, {0, 176}).WithPivot({0.5f, 0.5f})));
   start.At<Label>("Text").SetFontSize(66);
   auto& breath = start.Add<TweenPlayer>();
@@ -131,14 +131,14 @@ void BuildTerms(CanvasTitle& screen, Node& panel) {
   theme::Body(window, "Text", Caption::Highlighted(TextId::kTermsNotice), theme::OneLine(theme::kBody));
   const auto addDocument = [&](const char* name, int textId, CanvasTitle::TermsButton index) {
     Node& button = calls(index, theme::Button(window, name, textId, {}, theme::Plain, place::Size(600, 104)));
-    theme::Badge(button, "ImageUpdate", place::TopRight({170, 52}, {20, 20}), {"更新", "Updated"});
+    theme::Badge(button, "ImageUpdate", place::TopRight({170, 52}, {20, 20}), TextId::kUpdated);
   };
   addDocument("ButtonEULA", TextId::kTerms, CanvasTitle::kTermsPage);
   addDocument("ButtonPP", TextId::kPrivacyPolicy, CanvasTitle::kPrivacyPage);
   AddImage(window, "Rule", place::Size(780, 4), {}, theme::kMint);
   Node& answers = Line(window, "PanelSelect");
-  calls(CanvasTitle::kDisagree, theme::Button(answers, "ButtonDisagree", {"同意しない", "Decline"}, {}));
-  calls(CanvasTitle::kAgree, theme::Button(answers, "ButtonAgree", {"同意する", "Agree"}, {}, theme::Primary));
+  calls(CanvasTitle::kDisagree, theme::Button(answers, "ButtonDisagree", TextId::kDecline, {}));
+  calls(CanvasTitle::kAgree, theme::Button(answers, "ButtonAgree", TextId::kAgree, {}, theme::Primary));
   theme::Panel(panel, "ImageWindowDe");
 }
 

@@ -22,7 +22,7 @@ void CanvasUnlockList::ChangePrice(Node& row, bool enable) {
 
 void CanvasUnlockList::FillRow(Node& row, const std::string& name, int price, bool owned) const {
   row.At<Label>("ImageLine/TextName").SetText(name);
-  row.At<Label>("ImageHane/TextNum").SetText(std::to_string(price));
+  row.At<Label>("ImageHane/TextNum").SetText(GroupDigits(price));
   ChangeLock(row, !owned);
   ChangePrice(row, !owned);
 }

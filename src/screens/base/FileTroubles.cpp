@@ -8,8 +8,8 @@
 
 #include "engine/widgets/Label.h"
 #include "framework/locale/LocaleManager.h"
+#include "framework/locale/LocaleTextNames.h"
 #include "framework/locale/TextMarkup.h"
-#include "framework/locale/Wording.h"
 #include "framework/save/DataFiles.h"
 #include "framework/share/Notice.h"
 #include "game/photo/PhotoAlbumManager.h"
@@ -21,40 +21,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<Wording, 4> kUnreadable{{
-    {"セーブデータを読み込めませんでした。", "The saved game could not be read."},
-    {"アルバムを読み込めませんでした。", "The albums could not be read."},
-    {"招待状を読み込めませんでした。", "The invitations could not be read."},
-    // The game then follows the device's language, as on the first day.
-    {"選んだ言語を読み込めませんでした。", "The chosen language could not be read."},
-}};
+// The language file comes last: the game then follows the device's language, as on the first day.
+constexpr std::array kUnreadable{TextId::kGameUnreadable, TextId::kAlbumsUnreadable, TextId::kInvitationsUnreadable,
+                                 TextId::kLanguageUnreadable};
 // For a file that still gave what the game goes on with: two whole copies of a save cut short, or the readable part of
 // an album or invitation file.
-constexpr std::array<Wording, 3> kReadInPart{{
-    {"セーブデータが壊れていましたが、\n無事な写しから読み込みました。",
-     "The saved game was damaged,\nbut a whole copy of it was read."},
-    {"アルバムの一部を読み込めませんでした。", "Part of the albums could not be read."},
-    {"招待状の一部を読み込めませんでした。", "Part of the invitations could not be read."},
-}};
-// The private part of the game, with the crow's gifts and the day's counts, when the shared save was read.
-constexpr Wording kGameInPart{"セーブデータの一部を読み込めませんでした。",
-                              "Part of the saved game could not be read."};
-constexpr Wording kKeptIn{"元のファイルは、そのまま\nこのフォルダに残してあります。",
-                          "The files as they were are kept\nin this folder:"};
-
-// Short, so that the plate stays clear of the buttons down the right-hand side of the café.
-constexpr Wording kCannotSave{
-    "いまはゲームを保存できません。\n保存できるようになれば自動で保存します。\nそれまでに終了すると変更は失われます。",
-    "The game cannot be saved just now.\nIt saves by itself once it can.\nClosing it before then loses changes."};
-constexpr Wording kCannotSaveNoRoom{
-    "ディスクがいっぱいで、保存できません。\n空きができれば自動で保存します。\nそれまでに終了すると変更は失われます。",
-    "The disk is full: the game is not saved.\nIt saves by itself once there is room.\nClosing it before then loses "
-    "changes."};
-constexpr Wording kSavedAgain{"ゲームをふたたび保存できました。", "The game is saved again."};
+constexpr std::array kReadInPart{TextId::kGameReadFromCopy, TextId::kAlbumsReadInPart, TextId::kInvitationsReadInPart};
 
 constexpr Vec2 kPlateSize{720, 0};     // as tall as its text
-constexpr Vec2 kPlateOffset{0, -150};  // below the café's counters
+constexpr Vec2 kPlateOffset{0, -150};  // below the café's counters, where nothing else is in the way
 constexpr float kPlateFontSize = 32;
+// Above the other notices, which the plate and what ends it must not tie with.
+constexpr int kSortOrder = Notice::kSortOrder + 10;
 constexpr size_t kFolderLineLength = 36;  // characters, at the plate's font size
 
 // Why the saves that wait could not be written; none while nothing waits.
@@ -105,12 +83,12 @@ std::string DescribeKeptFiles(std::span<const platform::KeptFile> kept, std::spa
   std::string text;
   for (const SavedThing thing : things) {
     const bool wasRead = thing != SavedThing::Language && std::ranges::find(read, thing) != read.end();
-    const Wording& wording = thing == SavedThing::Game && gameInPart ? kGameInPart
-                             : wasRead                               ? kReadInPart.at(static_cast<int>(thing))
-                                                                     : kUnreadable.at(static_cast<int>(thing));
-    text += fmt::format("{}\n", wording.Text());
+    const int wording = thing == SavedThing::Game && gameInPart ? TextId::kGameReadInPart
+                        : wasRead                               ? kReadInPart.at(static_cast<int>(thing))
+                                                                : kUnreadable.at(static_cast<int>(thing));
+    text += fmt::format("{}\n", LocaleTextNames::GetLocaleText(wording));
   }
-  text += fmt::format("\n{}", kKeptIn.Text());
+  text += fmt::format("\n{}", LocaleTextNames::GetLocaleText(TextId::kFilesKeptIn));
   for (const auto& [folder, names] : places) {
     text += fmt::format("\n{}", Notice::BrokenPath(folder.string(), kFolderLineLength));
     for (const std::string& name : names) text += fmt::format("\n【{}】", name);
@@ -124,14 +102,15 @@ void SaveWarning::OnUpdate() {
     if (!plate) return;
     plate->Destroy();
     plate = nullptr;
-    Notice::Show(kSavedAgain.Text());
+    Notice::Show(LocaleTextNames::GetLocaleText(TextId::kSavedAgain), kSortOrder);
     return;
   }
   const bool noRoom = std::ranges::any_of(failures, &platform::WriteResult::IsNoRoom);
-  const char* text = (noRoom ? kCannotSaveNoRoom : kCannotSave).Text();
+  const std::string text = LocaleTextNames::GetLocaleText(noRoom ? TextId::kCannotSaveNoRoom : TextId::kCannotSave);
   if (!plate) {
     const BuildScope scope;
-    plate = &Notice::AddPlate(GetNode(), "SaveWarning", place::Top(kPlateSize, kPlateOffset), text, kPlateFontSize);
+    plate = &Notice::AddPlate(GetNode(), "SaveWarning", place::Top(kPlateSize, kPlateOffset), text, kPlateFontSize,
+                              kSortOrder);
   }
   // The language may change on the way.
   auto& label = plate->At<Label>("Plate/Text");

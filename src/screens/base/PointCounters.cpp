@@ -1,23 +1,9 @@
 #include "screens/base/PointCounters.h"
 
-#include <unicode/numberformatter.h>
-#include <unicode/numsys.h>
-
+#include "framework/locale/Numbers.h"
 #include "game/model/KivoDataManager.h"
-#include "platform/Platform.h"
 
 namespace Qb::Kivo {
-
-std::string GroupDigits(int value) {
-  const icu::Locale culture(platform::Platform::Get().GetLocale().Name().c_str());
-  UErrorCode status = U_ZERO_ERROR;
-  // The fonts hold only the Latin digits.
-  const auto formatter = icu::number::NumberFormatter::withLocale(culture).adoptSymbols(
-      icu::NumberingSystem::createInstanceByName("latn", status));
-  std::string text;
-  formatter.formatInt(value, status).toString(status).toUTF8String(text);
-  return U_SUCCESS(status) ? text : std::to_string(value);
-}
 
 int PointCounters::Ease(int shown, int actual) {
   constexpr int kSteps = 6;

@@ -10,9 +10,6 @@
 
 namespace Qb::Kivo {
 
-// "999,999", with the separator of the player's culture.
-std::string GroupDigits(int value);
-
 struct PointCounters {
   static constexpr std::array pointPath{"PointSet/Point/Text", "PointSet/PointSP/Text"};
 

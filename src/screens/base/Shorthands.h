@@ -6,6 +6,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/fade/FadeManager.h"
 #include "framework/locale/LocaleTextNames.h"
+#include "framework/locale/Numbers.h"
 #include "game/model/KivoDataManager.h"
 #include "game/save/SaveDataManager.h"
 

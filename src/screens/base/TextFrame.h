@@ -15,7 +15,9 @@ inline void SetFramedText(Label& label, std::string_view text) {
   constexpr float kNarrowest = 560;
   label.SetText(text);
   const float width = std::clamp(label.PreferredWidth() + kMargin.x, kNarrowest, kWidestMessage);
-  label.GetNode().Parent()->SetSize({width, label.PreferredHeight() + kMargin.y});
+  // A text that is wider still shrinks, and its frame with it.
+  const float shrunk = std::min(1.f, (width - kMargin.x) / std::max(label.PreferredWidth(), 1.f));
+  label.GetNode().Parent()->SetSize({width, label.PreferredHeight() * shrunk + kMargin.y});
 }
 
 }  // namespace Qb::Kivo

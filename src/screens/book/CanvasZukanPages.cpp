@@ -39,7 +39,7 @@ void WriteProfile(const Node& page, const CharaData& bird) {
   write("ImageGWindow0/PersonalityText", texts.Personality.at(bird.CharaTextID));
   write("ImageGWindow0/BirthdayTitle", SystemText(TextId::kBirthdayTitle));
   write("ImageGWindow0/BirthdayText", BirthdayText(bird.Birthday));
-  write("ImageGWindow1/TextKitaNum", std::to_string(CafeSave().kivoStateData.at(bird.ID).kitaCount));
+  write("ImageGWindow1/TextKitaNum", GroupDigits(CafeSave().kivoStateData.at(bird.ID).kitaCount));
   write("ImageGWindow2/TextGakkiName", texts.Gakki.at(bird.CharaTextID));
 }
 

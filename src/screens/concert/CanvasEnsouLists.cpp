@@ -49,7 +49,7 @@ bool CanvasEnsou::CharaChangeList(const CafeData& cafeData) {
 
 void CanvasEnsou::CharaChangeListOne(int& rowCount, int bird) {
   Node& row = scScrollListCharaChangeData->CreateContentsObject();
-  row.At<Label>("ImageHane/TextNum").SetText(std::to_string(OtherDataSet::EnsouAddCharacterPoint));
+  row.At<Label>("ImageHane/TextNum").SetText(GroupDigits(OtherDataSet::EnsouAddCharacterPoint));
   RevealPicture(row.At<Image>("ImageIcon"), KivoDataManager::GetCharaFaceImageName(nullptr, bird), Fit::KeepSize);
   row.At<Label>("TextName").SetText(OtherSave().GetGuestUName(bird));
   row.At("ImageCheck").SetActive(charaSelectList[bird] != kNotChosen);
@@ -125,7 +125,7 @@ void CanvasEnsou::AddEffectList() {
     const bool isReceived = effectSettingList[effect.ID] == kChosen;
     const int number = list.GetContentsCount();
     Node& row = list.CreateContentsObject();
-    row.At<Label>("ImageHane/TextNum").SetText("+" + std::to_string(effect.Price));
+    row.At<Label>("ImageHane/TextNum").SetText("+" + GroupDigits(effect.Price));
     row.At<Label>("Text").SetText(DataSet::GetStageEffectDataText().Name.at(effect.TextID));
     row.At<Image>("ImageIcon").SetSprite(effectPictures.at(effect.ID));
     row.At("ImageCheck").SetActive(isReceived || effectSelectList[effect.ID] == kChosen);

@@ -56,7 +56,7 @@ int CanvasEnsou::GetTotalShareCreateCost() const {
 
 void CanvasEnsou::RefreshSessionPoint() {
   canvasPanelWindow.goCanvas->At<Label>("PanelMain/Button (2)/ImagePrice/TextNum")
-      .SetText(std::to_string(GetTotalShareCreateCost()));
+      .SetText(GroupDigits(GetTotalShareCreateCost()));
 }
 
 void CanvasEnsou::UpdateCafeData(CafeData& cafeData, const CafeData& srcCafeData) {

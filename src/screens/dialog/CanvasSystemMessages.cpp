@@ -1,8 +1,6 @@
 // The dialog's vocabulary: each builder picks a system text, fills in its placeholders and opens the right kind.
 #include "engine/text/RichText.h"
-#include "framework/locale/LocaleManager.h"
 #include "framework/locale/TextMarkup.h"
-#include "framework/locale/Wording.h"
 #include "framework/system/QbLib_System.h"
 #include "framework/util/Text.h"
 #include "game/photo/PhotoAlbumManager.h"
@@ -22,14 +20,8 @@ constexpr int kFreeVisitsPerDay = 3;
 constexpr int kSearchedInvitations = 10;
 constexpr bool kQuietClose = false;
 
-// Asking for access would blame the wrong thing.
-constexpr Wording kPhotoNoRoom{
-    "写真の保存に失敗しました\n\n"
-    "ディスクがいっぱいです\n空きを作ってから\nもう一度お試しください",
-    "Failed to save photo.\nThe disk is full.\nPlease make some room\nand try again."};
-
 std::string Lit(const std::string& text) { return CanvasSystem::ConvertRichTextColorTag(text); }
-std::string Lit(int number) { return Lit(std::to_string(number)); }
+std::string Lit(int number) { return Lit(GroupDigits(number)); }
 
 std::string Fill(std::string text, std::initializer_list<Replacement> replacements) {
   for (const auto& [placeholder, value] : replacements) text = ReplaceAll(std::move(text), placeholder, value);
@@ -67,22 +59,19 @@ std::string AboutOneMore(int textId, int count, int price) {
                        {Placeholder::kCountAfter, Lit(count + 1)}});
 }
 
-// Japanese names the currency and then the number; the other languages count it: "90 feathers".
-std::string Amount(bool rainbow, int amount) {
-  const std::string currency = SystemText(rainbow ? TextId::kRainbowFeather : TextId::kFeather);
-  if (LocaleManager::EffectiveLanguage() == eLocaleLanguage::JP) return currency + Lit(amount);
-  return Lit(amount) + " " + currency + (amount == 1 ? "" : "s");
-}
+std::string Amount(int pointType, int amount) { return PointsText(pointType, amount, Lit(amount)); }
 
 std::string AboutPurchase(int textId, const GoodsData& goods, const ShopData& row, int buyNum) {
   const bool isExchange = goods.Type == GoodsKind::kExchange;
   const bool isCounted = !isExchange && goods.Type != GoodsKind::kGoods;
-  const std::string what =
-      isExchange ? Amount(row.NijiFlag == 0, row.ItemNum * buyNum) : Lit(DataSet::GetGoodsName(goods));
+  const std::string what = isExchange
+                               ? Amount(row.NijiFlag == PointType::kFeather ? PointType::kRainbow : PointType::kFeather,
+                                        row.ItemNum * buyNum)
+                               : Lit(DataSet::GetGoodsName(goods));
   return Fill(textId, {{Placeholder::kGoods, what},
-                       {Placeholder::kQuantity, isCounted ? std::to_string(buyNum) : ""},
+                       {Placeholder::kQuantity, isCounted ? GroupDigits(buyNum) : ""},
                        {Placeholder::kUnit, isCounted ? SystemText(TextId::kCountingUnit) : ""},
-                       {Placeholder::kPrice, Amount(row.NijiFlag == 1, row.Price * buyNum)}});
+                       {Placeholder::kPrice, Amount(row.NijiFlag, row.Price * buyNum)}});
 }
 
 }  // namespace
@@ -103,7 +92,7 @@ std::string CanvasSystem::GetItemUseMessage(const std::string& itemName) {
 
 std::string CanvasSystem::GetCharaChangeListText(int nokoriMember) {
   return Fill(TextId::kMembersLeft,
-              {{Placeholder::kColor, kHighlightColor}, {Placeholder::kNumber, std::to_string(nokoriMember)}});
+              {{Placeholder::kColor, kHighlightColor}, {Placeholder::kNumber, GroupDigits(nokoriMember)}});
 }
 
 // --- Plain notices and questions
@@ -148,8 +137,9 @@ void CanvasSystem::SetMessageTextMovieError(Action no, Action yes) {
 }
 
 void CanvasSystem::SetMessagePanelSavePhotoSaveErrorMes(const platform::WriteResult& failure, Action no, Action yes) {
-  const bool noRoom = failure.IsNoRoom();
-  SetMessageText(noRoom ? kPhotoNoRoom.Text() : SystemText(TextId::kSaveFailedNoStorageAccess), no, yes, kQuietClose);
+  // Asking for access would blame the wrong thing.
+  SetMessageText(SystemText(failure.IsNoRoom() ? TextId::kPhotoNoRoom : TextId::kSaveFailedNoStorageAccess), no, yes,
+                 kQuietClose);
 }
 
 void CanvasSystem::SetMessagePanelSavePhotoFullError(Action no, Action yes) {
@@ -329,7 +319,7 @@ void CanvasSystem::SetMessageTextEnsouKivoNashi(Action no, Action yes) {
 }
 
 void CanvasSystem::SetMessageTextTwitterSearch(Action no, Action yes) {
-  const Replacement count{Placeholder::kSearchCount, std::to_string(kSearchedInvitations)};
+  const Replacement count{Placeholder::kSearchCount, GroupDigits(kSearchedInvitations)};
   SetMessage(Kind::WindowTextSearch, {.text = Fill(TextId::kSearchInvitationsNotice, {count})}, {no, yes});
 }
 
@@ -343,7 +333,7 @@ void CanvasSystem::SetMessageSyouShareSelect(int usePoint, ePanelSyouShareSelect
   constexpr std::array kQuestions = {TextId::kShareSquareQuestion, TextId::kConcertQuestion, TextId::kNone,
                                      TextId::kSessionQuestion};
   const std::string text =
-      Fill(kQuestions.at(static_cast<size_t>(type)), {{Placeholder::kPrice, std::to_string(usePoint)}});
+      Fill(kQuestions.at(static_cast<size_t>(type)), {{Placeholder::kPrice, GroupDigits(usePoint)}});
   SetMessage(Kind::PanelSaveSelectShoutai, {.text = text, .picture = photo}, {no, yes});
 }
 
@@ -365,7 +355,7 @@ void CanvasSystem::SetMessageSyouSharedMes(ePanelSyouShareSelectType type, Sprit
 void CanvasSystem::SetMessageSelectSyoutai(int nokori, int type, int nijicost, std::shared_ptr<PhotoData> photo,
                                            Action no, Action yes) {
   const bool isPaid = type != 0;
-  const std::string terms = isPaid ? std::to_string(nijicost)
+  const std::string terms = isPaid ? GroupDigits(nijicost)
                                    : Fill(TextId::kFreeUsesLeft, {{Placeholder::kFreeUses, Lit(kFreeVisitsPerDay)},
                                                                   {Placeholder::kUsesLeft, Lit(nokori)}});
   SetMessage(Kind::WindowTextSelectEnsou,

@@ -60,7 +60,7 @@ void CanvasSystem::StartSystemWindow(eSysMesType kind, const Contents& contents)
   window.At<Label>("PanelCheckBox/Text").SetText(SystemText(TextId::kDoNotShowAgain));
   CancelRequest(window.At("ImageEtc"));
   window.At<Image>("ImageEtc").SetSprite(contents.picture, Fit::NativeSize);
-  if (hasPrice) window.At<Label>("PanelPrice/TextNum").SetText(std::to_string(contents.number));
+  if (hasPrice) window.At<Label>("PanelPrice/TextNum").SetText(GroupDigits(contents.number));
   if (hasItem) ShowRewardItem(*contents.goods, window.At("PanelItem"));
   if (kind == WindowTextSelectEnsou) ShowInvitation(window, contents);
   if (kind == PanelSecretOpen) reveal = StartRoutine(RevealSecret(window, *contents.bird, contents.number));

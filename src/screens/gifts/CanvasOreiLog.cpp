@@ -34,7 +34,7 @@ void CanvasOreiLog::AddRow(int slot) {
   const auto& gift = CafeSave().OreiDataGetOrei(slot);
   Node& row = scScrollListOreiData->CreateContentsObject();
   row.At<Label>("ImageLine/TextName").SetText(OtherSave().GetGuestUName(gift.guestID));
-  row.At<Label>("ImagePrice/TextNum").SetText(std::to_string(gift.guestGiftNum));
+  row.At<Label>("ImagePrice/TextNum").SetText(GroupDigits(gift.guestGiftNum));
   if (const Sprite* feather = FindAt(scCCon->spritePointBaseImageList, gift.guestGiftID)) {
     row.At<Image>("ImagePrice").SetSprite(*feather);
   }

@@ -90,7 +90,7 @@ void CanvasSyoutai::SubCreateEnsouProc() {
       return NextCanvasState(StageCovering);
     case StageBuilt:
       canvasPanelEnsouTop.goCanvas->At<Label>("PanelButtons/ButtonCreate/ImagePrice/TextNum")
-          .SetText(std::to_string(GetTotalShareCreateCost()));
+          .SetText(GroupDigits(GetTotalShareCreateCost()));
       UncoverScreen();
       canvasPanelWindow.CanvasFastOff();
       canvasPanelEnsouTop.CanvasFastOn();
@@ -140,7 +140,7 @@ void CanvasSyoutai::ButaiList() {
     if (place.Type != PlaceKind::kStage) continue;
     const int number = list.GetContentsCount();
     Node& row = list.CreateContentsObject();
-    row.At<Label>("ImageHane/TextNum").SetText("+" + std::to_string(place.Price));
+    row.At<Label>("ImageHane/TextNum").SetText("+" + GroupDigits(place.Price));
     row.At<Label>("ImageLine/TextName").SetText(DataSet::GetPlaceName(place));
     ChangeLock(row, false);
     RevealPicture(row.At<Image>("ImageBG"), TextureAssetName(NumberedName("place_", place.ID)), Fit::KeepSize);

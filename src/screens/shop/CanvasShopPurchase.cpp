@@ -88,8 +88,8 @@ void CanvasShop::RefreshBuyLR() {
 }
 
 void CanvasShop::RefreshBuyText() {
-  textBuyNum->SetText(std::to_string(buyNum));
-  textPriceNum->SetText(std::to_string(buyNum * StepCost(SelectedRow())));
+  textBuyNum->SetText(GroupDigits(buyNum));
+  textPriceNum->SetText(GroupDigits(buyNum * StepCost(SelectedRow())));
 }
 
 // --- The purchase

@@ -67,8 +67,8 @@ void CanvasTitle::SystemPanelWakuTextSelect(int textNo1, int textNo2, int textNo
                                             int pointNomal, int pointSP, Action no, Action yes) {
   // The placeholders go first, or their brackets would be taken for highlights.
   std::string framed = ReplaceAll(SystemText(textNo2), Placeholder::kDate, daytime);
-  framed = ReplaceAll(framed, Placeholder::kFeathers, std::to_string(pointNomal));
-  framed = ReplaceAll(framed, Placeholder::kRainbowFeathers, std::to_string(pointSP));
+  framed = ReplaceAll(framed, Placeholder::kFeathers, GroupDigits(pointNomal));
+  framed = ReplaceAll(framed, Placeholder::kRainbowFeathers, GroupDigits(pointSP));
   InitSystemPanel(WindowTextWakuTextSelect, {Marked(textNo1), ConvertKakkoToRichTextColorTag(framed), Marked(textNo3)},
                   no, yes);
 }

@@ -96,6 +96,24 @@ TEST_F(HelpScreenTest, EveryPictureIsThereAndNoLineWraps) {
   }
 }
 
+// A title names its own page: no two read alike, and the page on the goods' sounds says so.
+TEST_F(HelpScreenTest, EveryTopicHasATitleOfItsOwnInEitherLanguage) {
+  OpenHelp("How to play");
+  for (const auto& [language, soundsTitle] : {std::pair{eLocaleLanguage::EN, "Strange sounds from the goods?"},
+                                              std::pair{eLocaleLanguage::JP, "グッズから変な音が出るよ？"}}) {
+    GoBack();
+    LocaleManager::Instance()->SetLocaleLanguage(language, true, false);
+    Choose({"How to play"});
+    std::set<std::string> titles;
+    for (int topic = 0; topic < Help().scScrollListHelpData->GetContentsCount(); ++topic) {
+      const std::string title = Topic(topic).At<Label>("PanelListOne/Text").Text();
+      EXPECT_TRUE(titles.insert(title).second) << title;
+    }
+    EXPECT_EQ(titles.size(), 16u);
+    EXPECT_EQ(Topic(11).At<Label>("PanelListOne/Text").Text(), soundsTitle);
+  }
+}
+
 TEST_F(HelpScreenTest, AVolumeIsHeardAtOnceAndSurvivesReopeningAndARestart) {
   OpenHelp("Game settings");
   EXPECT_FLOAT_EQ(Music().Value(), 0.8f);

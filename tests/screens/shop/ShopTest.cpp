@@ -1,6 +1,7 @@
 #include "ShoppingTest.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Inspect.h"
+#include "framework/locale/LocaleManager.h"
 #include "screens/shop/CanvasShop.h"
 #include "screens/tutorial/CanvasAdvice.h"
 
@@ -103,6 +104,30 @@ TEST_F(ShopTest, ExchangesRainbowFeathersForFeathers) {
   Wait(1);
   EXPECT_EQ(RainbowFeathers(), 5);
   EXPECT_TRUE(Sees("1,000"));
+}
+
+// The question and the button write a price as its tile does, in either language.
+TEST_F(ShopTest, APriceReadsAsItsTileWritesIt) {
+  constexpr char kPrice[] = "PanelSelWindow/ImageWindow/PanelOK/ButtonOK/ImagePrice/TextNum";
+  support::SavedGame().SetPoints(3000, 0).Write();
+  const struct {
+    eLocaleLanguage language;
+    const char *cushion, *buy, *question;
+  } cases[] = {{eLocaleLanguage::EN, "Donut cushion", "Buy", "for\n2,600 feathers?"},
+               {eLocaleLanguage::JP, "ドーナツクッション", "買う", "を\n羽2,600枚で\n購入しますか？"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.buy);
+    OpenShop();
+    if (LocaleManager::EffectiveLanguage() != test.language) {
+      LocaleManager::Instance()->SetLocaleLanguage(test.language, true, true);
+      OpenShop();
+    }
+    for (int page = 0; page < 11 && !Sees(test.cushion); ++page) Choose({kNext});
+    Choose({test.cushion});
+    EXPECT_EQ(Shop().GetNode().At<Label>(kPrice).Text(), "2,600");
+    Choose({test.buy});
+    EXPECT_TRUE(Sees(test.question));
+  }
 }
 
 TEST_F(ShopTest, PutsABoughtGoodsOnASeatAndNowhereElse) {

@@ -1,0 +1,19 @@
+// What the window says of a start that failed, for a player who started the game from a menu and reads no stderr: in
+// the language that the locale asks for, and in lines short enough for any display.
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "data/eLocaleLanguage.h"
+
+namespace Qb::Kivo {
+
+// Japanese for a Japanese locale, English for every other.
+eLocaleLanguage LanguageOfLocale();
+
+std::string DescribeStartFailure(const std::exception& error, eLocaleLanguage language = LanguageOfLocale());
+// For a reason that came as a line alone.
+std::string DescribeStartFailure(const std::string& reason, eLocaleLanguage language = LanguageOfLocale());
+
+}  // namespace Qb::Kivo
