@@ -75,6 +75,18 @@ TEST_F(StillScreenTest, EachKindOfChangeOnTheStillPageIsDrawnAndThenItRestsAgain
   target.suspended = true;
   photo.SetTexture(target.target);
   Canvas* notice = nullptr;
+  // Two pages of one order that overlap, a locked button that dims what lies on it and a page under a group.
+  Canvas& left = Canvas::Create(Top(), "Left", 3, &camera);
+  AddImage(left.GetNode(), "Dot", place::Center({100, 100}, {300, 600}), {}, Color{1, 0, 0});
+  AddImage(Canvas::Create(Top(), "Right", 3, &camera).GetNode(), "Dot", place::Center({100, 100}, {300, 600}), {},
+           Color{0, 1, 0});
+  Button& button = AddButton(group.GetNode(), "Button", place::Center({200, 100}, {-300, 600}));
+  AddImage(button.GetNode(), "Caption", place::Fill(), {}, Color{0, 0, 1});
+  button.SetInteractable(false);
+  Node& faded = Top().AddChild("Faded");
+  faded.Add<GroupAlpha>(0.5f);
+  AddImage(Canvas::Create(faded, "Page", 4, &camera).GetNode(), "Dot", place::Center({100, 100}, {0, 600}), {},
+           Color{1, 0, 0});
   struct Change {
     std::string_view what;
     std::function<void()> make;
@@ -112,6 +124,10 @@ TEST_F(StillScreenTest, EachKindOfChangeOnTheStillPageIsDrawnAndThenItRestsAgain
        },
        1},
       {"the order of the pages", [&] { notice->sortOrder = -1; }, 1},
+      {"two pages of one order changing places", [&] { left.GetNode().SetSiblingIndex(Top().ChildCount()); }, 1},
+      {"a button's tint of what lies on it", [&] { button.SetTintsChildren(false); }, 1},
+      {"a group above a page switched off", [&] { faded.Get<GroupAlpha>()->SetEnabled(false); }, 1},
+      {"a group above a page switched on", [&] { faded.Get<GroupAlpha>()->SetEnabled(true); }, 1},
   };
   OpenPage();
   for (const Change& change : changes) {
