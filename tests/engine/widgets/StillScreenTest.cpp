@@ -16,6 +16,14 @@ struct Flier : Component {
   void OnUpdate() override { GetNode().SetLocalPosition(GetNode().LocalPosition() + Vec3(0.01f, 0, 0)); }
 };
 
+// Says that it would draw as before, whatever it draws.
+struct Boaster : Drawable {
+  Boaster() { space = Space::Screen; }
+  void Draw(Batch& batch) override { batch.AddQuad({x, 100, 50, 50}, kWholeTexture, {}); }
+  bool DrawsAsBefore() const override { return true; }
+  float x = 100;
+};
+
 // A page of the screen over a world and another page that never stop moving, as the shop lies over the café.
 class StillScreenTest : public support::WidgetTest {
  protected:
@@ -141,6 +149,25 @@ TEST_F(StillScreenTest, EachKindOfChangeOnTheStillPageIsDrawnAndThenItRestsAgain
     EXPECT_EQ(Collected(), collected);
   }
   EXPECT_THAT(PixelAt(Screenshot(), {540, 100}), IsRgb(250, 240, 220));
+}
+
+// What the tests check every frame by: a frame left undrawn as still must come out as the picture in the window.
+TEST_F(StillScreenTest, CheckedStillFramesShowADrawableThatDrawsOtherwiseThanItSays) {
+  Boaster& boaster = Top().AddChild("Boaster").Add<Boaster>();
+  OpenPage();
+  Renderer& renderer = runner->GetRenderer();
+  renderer.CheckStillFrames(true);
+  EXPECT_EQ(DrawnIn(10), 0);
+  EXPECT_THAT(renderer.TakeStaleFrames(), testing::IsEmpty());
+  boaster.x = 200;
+  EXPECT_EQ(DrawnIn(10), 1);
+  EXPECT_THAT(renderer.TakeStaleFrames(), testing::ElementsAre(testing::EndsWith(" /Boaster")));
+
+  // Unchecked, the window keeps the old picture.
+  renderer.CheckStillFrames(false);
+  boaster.x = 300;
+  EXPECT_EQ(DrawnIn(10), 0);
+  EXPECT_THAT(renderer.TakeStaleFrames(), testing::IsEmpty());
 }
 
 // Also what the page hides, which is looked for now and then while the page changes.
