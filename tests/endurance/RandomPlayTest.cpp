@@ -10,6 +10,8 @@ namespace {
 
 class RandomPlayTest : public fixture::EnduranceTest {
  protected:
+  RandomPlayTest() { drawsFrames = true; }
+
   void PlayAtRandom(int inputs) {
     constexpr int kLongestSpell = 250;
     constexpr int kSpellsPerStart = 6;

@@ -4,7 +4,11 @@
 namespace Qb::Kivo {
 namespace {
 
-using DrawingTest = fixture::CafeTest;
+// These draw for themselves.
+class DrawingTest : public fixture::CafeTest {
+ protected:
+  DrawingTest() { drawsFrames = false; }
+};
 
 // A frame that is left undrawn must look exactly as the one that the window shows already.
 TEST_F(DrawingTest, TheCafeIsDrawnWheneverItsPictureChangesAndTheShopAtRestIsNotEvenCollected) {

@@ -12,6 +12,7 @@
 
 #include "app/Game.h"
 #include "drive/Script.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Inspect.h"
 #include "framework/locale/LocaleManager.h"
 #include "support/EngineTest.h"
@@ -29,7 +30,11 @@ class GameTest : public EngineTest {
     Restart();
     player.emplace(*device, *runner);
     script.emplace(*player, printed, seed);
-    checkFrame = player->checkFrame = [this] { CheckShownTexts(); };
+    runner->GetRenderer().CheckStillFrames(true);
+    checkFrame = player->checkFrame = [this] {
+      CheckShownTexts();
+      DrawFrame();
+    };
     Qb::Kivo::StartGame(*runner);
     Step();
   }
@@ -69,6 +74,25 @@ class GameTest : public EngineTest {
     }
   }
 
+  // Whether the game is drawn as into an unfocused window, small to spare the time, and each frame that is left
+  // undrawn as still is checked against the picture shown. On for the scripted play tests and random play.
+#ifdef KIVORA_DRAWS_FRAMES
+  bool drawsFrames = true;
+#else
+  bool drawsFrames = false;
+#endif
+
+  void DrawFrame() {
+    if (!drawsFrames || ++stepsUndrawn < engine::Engine::kStepsAPictureUnfocused) return;
+    stepsUndrawn = 0;
+    constexpr engine::PixelSize kWindow{108, 192};
+    runner->GetRenderer().DrawScreen(GetWorld(), kWindow, {0, 0, kWindow.width, kWindow.height});
+    for (const std::string& stale : runner->GetRenderer().TakeStaleFrames()) {
+      ADD_FAILURE() << "A frame left undrawn as still would have shown another picture; " << stale;
+    }
+  }
+
+  int stepsUndrawn = 0;
   std::set<std::string> faultyTexts;  // each reported once
   std::ostringstream printed;         // by `texts` and `clipboard`
   std::optional<drive::Player> player;

@@ -218,15 +218,19 @@ class Renderer::Impl {
   }
 
   bool DrawWindow(World& world, PixelSize window, PixelRect viewport, bool always) {
-    if (!always && IsStill(world, window, viewport)) {
+    const bool isStill = !always && IsStill(world, window, viewport);
+    if (isStill) {
       GetDevice().Textures().KeepUsedSince(keptSince);
-      return false;
+      if (!checking) return false;
     }
+    if (checking) checking->Keep(screenBatch, drawableStarts);
     CollectScreen(world, {viewport.width, viewport.height});
-    ++collectedFrames;
+    if (!isStill) ++collectedFrames;
     NoteStill(world, window, viewport);
     RecordCollected(window, viewport);
-    if (!always && record == drawnRecord) return false;
+    const bool isNew = always || record != drawnRecord;
+    if (isNew && isStill) staleFrames.push_back(DescribeStale());
+    if (!isNew) return false;
     std::swap(record, drawnRecord);
     const PixelRect whole{0, 0, window.width, window.height};
     if (viewport != whole) GetDevice().Clear({nullptr, whole}, kBarColor);
@@ -235,6 +239,11 @@ class Renderer::Impl {
   }
 
   int64_t CollectedFrames() const { return collectedFrames; }
+
+  void CheckStillFrames(bool on) {
+    if (on != checking.has_value()) checking = on ? std::optional<Checked>(Checked()) : std::nullopt;
+  }
+  std::vector<std::string> TakeStaleFrames() { return std::exchange(staleFrames, {}); }
 
   void DrawFloor(PixelSize size) {
     if (!floor) floor = Texture::FromPixels(Pixels(kScreenSize.x, kScreenSize.y, {200, 220, 180, 255}));
@@ -346,6 +355,21 @@ class Renderer::Impl {
     for (const auto& entry : drawables.onScreen) still.onScreen.emplace_back(entry.component, entry.order);
   }
 
+  // Names the screen drawables that drew otherwise than in the last collection, though each said it would not.
+  std::string DescribeStale() const {
+    std::string names;
+    const auto vertices = screenBatch.Vertices();
+    const auto span = [](auto all, const std::vector<size_t>& starts, size_t i) {
+      return all.subspan(starts[i], (i + 1 < starts.size() ? starts[i + 1] : all.size()) - starts[i]);
+    };
+    for (size_t i = firstShown; i < drawables.onScreen.size() && i < checking->starts.size(); ++i) {
+      const auto now = std::as_bytes(span(vertices, drawableStarts, i));
+      const auto before = std::as_bytes(span(checking->batch.Vertices(), checking->starts, i));
+      if (!std::ranges::equal(now, before)) names += " " + drawables.onScreen[i].component->GetNode().Path();
+    }
+    return names.empty() ? "the textures or materials of the screen changed" : "these drew otherwise:" + names;
+  }
+
   void DrawCollected(const Surface& surface) {
     if (cameras.empty() || !cameras.front().component->background) GetDevice().Clear(surface, kBlack);
     for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i].component, cameraBatches[i], surface);
@@ -434,6 +458,17 @@ class Renderer::Impl {
   std::unique_ptr<RenderTarget> offscreen, effectSource, effectResult, sceneDepth;
   std::shared_ptr<Texture> floor;
   FrameRecord record, drawnRecord;
+  // The screen's batch of the collection before, while frames that are still are checked.
+  struct Checked {
+    void Keep(Batch& batch, std::vector<size_t>& drawableStarts) {
+      std::swap(batch, this->batch);
+      std::swap(drawableStarts, starts);
+    }
+    Batch batch;
+    std::vector<size_t> starts;
+  };
+  std::optional<Checked> checking;
+  std::vector<std::string> staleFrames;
   uint64_t targetDrawings = 0;
   uint64_t steps = 0, lookedBehindAt = 0;
   int64_t collectedFrames = 0;
@@ -473,6 +508,10 @@ bool Renderer::DrawScreen(World& world, PixelSize window, PixelRect viewport, bo
 }
 
 int64_t Renderer::CollectedFrames() const { return impl->CollectedFrames(); }
+
+void Renderer::CheckStillFrames(bool on) { impl->CheckStillFrames(on); }
+
+std::vector<std::string> Renderer::TakeStaleFrames() { return impl->TakeStaleFrames(); }
 
 Pixels Renderer::Screenshot(World& world, PixelSize size) { return impl->DrawOffscreen(world, size).ReadPixels(); }
 

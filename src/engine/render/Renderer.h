@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/Pixels.h"
 
@@ -33,6 +35,11 @@ class Renderer {
   bool DrawScreen(World& world, PixelSize window, PixelRect viewport, bool always = false);
   // How many frames DrawScreen has collected, drawn or not. One that it can tell to be unchanged is not collected.
   int64_t CollectedFrames() const;
+
+  // For tests: DrawScreen collects the frames that it can tell to be unchanged all the same, and one that would differ
+  // from the picture in the window is drawn and described. Gives the descriptions since the last call.
+  void CheckStillFrames(bool on);
+  std::vector<std::string> TakeStaleFrames();
 
   // Draws the screen off-screen at the given size and reads it back.
   Pixels Screenshot(World& world, PixelSize size = {1080, 1920});

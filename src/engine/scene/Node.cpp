@@ -22,7 +22,8 @@ void Node::SetLayer(int value) {
 
 void Node::NoteChange() {
   ++World::Current().revision;
-  for (Node* node = this; node; node = node->parent) node->changes += node->countsChanges;
+  ++changes;
+  for (Node* node = parent; node; node = node->parent) node->changes += node->countsChanges;
 }
 
 Node& Node::AddChild(std::string childName) {
@@ -39,6 +40,7 @@ void Node::SetParent(Node* newParent) {
   newParent->children.push_back(Detach());
   parent = newParent;
   scene = world.activeScene;
+  ++world.drawableRevision;
   RefreshSize();
   InvalidateMatrix();
   NotifyParentChanged();
@@ -68,6 +70,7 @@ void Node::SetSiblingIndex(int index) {
   } else {
     std::rotate(to, from, from + 1);
   }
+  ++World::Current().drawableRevision;
   parent->Notify(&Component::OnChildrenChanged);
 }
 

@@ -53,9 +53,9 @@ class Node final : public Tracked {
   void SetActive(bool value);
 
   // What is drawn from here may have changed: the tree, a switch, a transform, a rectangle or a graphic's content.
-  // Every node above that counts changes, and this one, counts one more.
+  // This node counts one more, and so does every node above that counts changes.
   void NoteChange();
-  // From now on, changes at and below this node are counted; a canvas counts those of its branch.
+  // A node counts its own changes; from now on, also those below it. A canvas counts those of its branch.
   void CountChanges() { countsChanges = true; }
   uint64_t Changes() const { return changes; }
 

@@ -51,8 +51,8 @@ class Canvas : public Drawable {
   void FitToScreen();
 
   void Draw(Batch& batch) override;
-  // True unless something in its branch, or in an outer canvas's, changed since Draw: a node, a graphic, a group's
-  // alpha, a material's value, the glyphs' texture; or a fade was under way then.
+  // True unless something in its branch, in an outer canvas's or on a node above it changed since Draw: a node, a
+  // graphic, a group's alpha, a material's value, the glyphs' texture; or a fade was under way then.
   bool DrawsAsBefore() const override;
   Phase UpdatePhase() const override { return Phase::Last; }
   void OnEnable() override;

@@ -37,7 +37,7 @@ void WalkGraphics(const Node& node, Surroundings around, const Skip& skip, const
   if (skip(around)) return;
   if (Graphic* graphic = around.canvas ? node.Get<Graphic>() : nullptr) {
     if (graphic->IsRunning()) visit(*graphic, around);
-    if (graphic->tintsChildren) around.tint = around.tint * graphic->Tint();
+    if (graphic->TintsChildren()) around.tint = around.tint * graphic->Tint();
   }
   for (const auto& child : node.Children()) {
     if (child->IsActive()) WalkGraphics(*child, around, skip, visit);

@@ -61,7 +61,7 @@ void Control::OnPointerExit(PointerEvent&) {
 void Control::ShowState(float seconds) {
   Graphic* graphic = Target();
   if (!graphic) return;
-  graphic->tintsChildren = tintsChildren;
+  graphic->SetTintsChildren(tintsChildren);
   graphic->FadeTint(!interactable ? tints.locked : IsPressed() ? tints.pressed : tints.normal, seconds);
 }
 

@@ -25,6 +25,10 @@ void Graphic::FadeTint(Color target, float seconds) {
   if (seconds > 0 || tintFrom != target) NoteChange();
 }
 
+void Graphic::SetTintsChildren(bool value) {
+  if (std::exchange(tintsChildren, value) != value) NoteChange();
+}
+
 void Graphic::SetMaterial(std::shared_ptr<Material> value) {
   if (value == material) return;
   material = std::move(value);

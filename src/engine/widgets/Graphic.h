@@ -44,9 +44,12 @@ class Graphic : public Component {
   // True when it is far enough from `clip` (screen pixels) that it need not be built or drawn.
   bool IsOutside(const Rect& clip, const Mat4& worldToScreen) const;
 
-  bool takesTaps = true;       // off for labels
-  float tapMargin = 0;         // widens the area that takes taps, in layout units
-  bool tintsChildren = false;  // the tint also colours the graphics below
+  // Whether the tint also colours the graphics below.
+  bool TintsChildren() const { return tintsChildren; }
+  void SetTintsChildren(bool value);
+
+  bool takesTaps = true;  // off for labels
+  float tapMargin = 0;    // widens the area that takes taps, in layout units
 
   // Null draws as usual.
   const std::shared_ptr<Material>& GetMaterial() const { return material; }
@@ -66,6 +69,7 @@ class Graphic : public Component {
   Color tintFrom, tintTo;
   double tintStart = 0;
   float tintSeconds = 0;
+  bool tintsChildren = false;
 
   std::vector<Vertex> mesh;
   Rect meshArea;

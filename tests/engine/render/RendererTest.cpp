@@ -270,6 +270,56 @@ TEST_F(RendererTest, ACameraTurnedOffBehindAPageKeepsItsPicturesUntilThePageGoes
   EXPECT_EQ(Seen({0, 0}), kRed);
 }
 
+// A frame that comes out as the one the window shows is left undrawn, so every input of a picture must count: each
+// change below draws the window again, and the same frame once more draws nothing.
+TEST_F(RendererTest, AFrameIsDrawnIntoTheWindowAfterEachChangeOfWhatItShowsAndOnlyThen) {
+  SpriteView& patch = AddPatch(top, kRed, {0, 0, 0});
+  Material& effect = camera.GetNode().Add<Effect>(shaders::kAddColor).material;
+  PixelSize window{108, 192};
+  PixelRect viewport{0, 0, 108, 192};
+  const auto draws = [&] { return renderer.DrawScreen(world, window, viewport); };
+  const std::pair<std::string_view, std::function<void()>> changes[] = {
+      {"the camera pans over the world",
+       [&] {
+         camera.GetNode().SetLocalPosition({1, 0, 0});
+       }},
+      {"the camera zooms", [&] { camera.orthographicSize = 5; }},
+      {"the camera's background",
+       [&] {
+         camera.background = Color{0, 0, 0.5f, 1};
+       }},
+      {"the camera's overlay",
+       [&] {
+         camera.overlay = Texture::FromPixels({4, 4, Color32{0, 0, 255, 100}});
+       }},
+      {"an effect's value", [&] { effect.Set("_WhiteStrength", 0.5f); }},
+      {"a patch moves",
+       [&] {
+         patch.GetNode().SetLocalPosition({0, 1, 0});
+       }},
+      {"a patch's picture",
+       [&] {
+         patch.sprite = Sprite::Of(Texture::FromPixels({100, 100, kGreen}));
+       }},
+      {"the window",
+       [&] {
+         window = {200, 192};
+       }},
+      {"the viewport",
+       [&] {
+         viewport = {50, 0, 108, 192};
+       }},
+  };
+  EXPECT_TRUE(draws());
+  EXPECT_FALSE(draws());
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+  }
+}
+
 TEST_F(RendererTest, GradesByTableAndTakesTheOtherTableFarAway) {
   // The smallest table there is, and one that turns everything blue.
   Pixels swapRedAndGreen(4, 2);

@@ -16,6 +16,14 @@ struct Flier : Component {
   void OnUpdate() override { GetNode().SetLocalPosition(GetNode().LocalPosition() + Vec3(0.01f, 0, 0)); }
 };
 
+// Says that it would draw as before, whatever it draws.
+struct Boaster : Drawable {
+  Boaster() { space = Space::Screen; }
+  void Draw(Batch& batch) override { batch.AddQuad({x, 100, 50, 50}, kWholeTexture, {}); }
+  bool DrawsAsBefore() const override { return true; }
+  float x = 100;
+};
+
 // A page of the screen over a world and another page that never stop moving, as the shop lies over the café.
 class StillScreenTest : public support::WidgetTest {
  protected:
@@ -75,6 +83,18 @@ TEST_F(StillScreenTest, EachKindOfChangeOnTheStillPageIsDrawnAndThenItRestsAgain
   target.suspended = true;
   photo.SetTexture(target.target);
   Canvas* notice = nullptr;
+  // Two pages of one order that overlap, a locked button that dims what lies on it and a page under a group.
+  Canvas& left = Canvas::Create(Top(), "Left", 3, &camera);
+  AddImage(left.GetNode(), "Dot", place::Center({100, 100}, {300, 600}), {}, Color{1, 0, 0});
+  AddImage(Canvas::Create(Top(), "Right", 3, &camera).GetNode(), "Dot", place::Center({100, 100}, {300, 600}), {},
+           Color{0, 1, 0});
+  Button& button = AddButton(group.GetNode(), "Button", place::Center({200, 100}, {-300, 600}));
+  AddImage(button.GetNode(), "Caption", place::Fill(), {}, Color{0, 0, 1});
+  button.SetInteractable(false);
+  Node& faded = Top().AddChild("Faded");
+  faded.Add<GroupAlpha>(0.5f);
+  AddImage(Canvas::Create(faded, "Page", 4, &camera).GetNode(), "Dot", place::Center({100, 100}, {0, 600}), {},
+           Color{1, 0, 0});
   struct Change {
     std::string_view what;
     std::function<void()> make;
@@ -112,6 +132,10 @@ TEST_F(StillScreenTest, EachKindOfChangeOnTheStillPageIsDrawnAndThenItRestsAgain
        },
        1},
       {"the order of the pages", [&] { notice->sortOrder = -1; }, 1},
+      {"two pages of one order changing places", [&] { left.GetNode().SetSiblingIndex(Top().ChildCount()); }, 1},
+      {"a button's tint of what lies on it", [&] { button.SetTintsChildren(false); }, 1},
+      {"a group above a page switched off", [&] { faded.Get<GroupAlpha>()->SetEnabled(false); }, 1},
+      {"a group above a page switched on", [&] { faded.Get<GroupAlpha>()->SetEnabled(true); }, 1},
   };
   OpenPage();
   for (const Change& change : changes) {
@@ -125,6 +149,25 @@ TEST_F(StillScreenTest, EachKindOfChangeOnTheStillPageIsDrawnAndThenItRestsAgain
     EXPECT_EQ(Collected(), collected);
   }
   EXPECT_THAT(PixelAt(Screenshot(), {540, 100}), IsRgb(250, 240, 220));
+}
+
+// What the tests check every frame by: a frame left undrawn as still must come out as the picture in the window.
+TEST_F(StillScreenTest, CheckedStillFramesShowADrawableThatDrawsOtherwiseThanItSays) {
+  Boaster& boaster = Top().AddChild("Boaster").Add<Boaster>();
+  OpenPage();
+  Renderer& renderer = runner->GetRenderer();
+  renderer.CheckStillFrames(true);
+  EXPECT_EQ(DrawnIn(10), 0);
+  EXPECT_THAT(renderer.TakeStaleFrames(), testing::IsEmpty());
+  boaster.x = 200;
+  EXPECT_EQ(DrawnIn(10), 1);
+  EXPECT_THAT(renderer.TakeStaleFrames(), testing::ElementsAre(testing::EndsWith(" /Boaster")));
+
+  // Unchecked, the window keeps the old picture.
+  renderer.CheckStillFrames(false);
+  boaster.x = 300;
+  EXPECT_EQ(DrawnIn(10), 0);
+  EXPECT_THAT(renderer.TakeStaleFrames(), testing::IsEmpty());
 }
 
 // Also what the page hides, which is looked for now and then while the page changes.
