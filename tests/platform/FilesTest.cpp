@@ -58,6 +58,7 @@ TEST_F(FilesTest, KeepsAFileThatCannotBeRead) {
 }
 
 TEST_F(FilesTest, TellsWhereEachFileThatWasKeptLies) {
+  TakeKeptFiles();  // what the tests before this one kept, when they ran in this process
   const fs::path other = DataFile("b.sav");
   EXPECT_TRUE(KeepAsBad(file));
   WriteText(file, "first");
