@@ -24,6 +24,7 @@ FileFault::Filter activeFault;
 int activeFaultError = EIO;
 
 std::atomic<int> lastWriteError = 0;
+std::atomic<uint64_t> filesWritten = 0;
 
 std::mutex keptMutex;
 std::vector<KeptFile> keptFiles;  // each once
@@ -96,10 +97,13 @@ bool WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
     return false;
   }
   FlushFolderOf(path);
+  ++filesWritten;
   return true;
 }
 
 int LastWriteError() { return lastWriteError; }
+
+uint64_t FilesWritten() { return filesWritten; }
 
 bool IsNoRoom(int error) { return error == ENOSPC || error == EDQUOT; }
 

@@ -39,6 +39,8 @@ ReadResult ReadFile(const std::filesystem::path& path);
 bool WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 // The errno of the last write that failed, in any thread, so that the player can be told why right after a failure.
 int LastWriteError();
+// How many files WriteFile has written whole, in any thread, for measurements.
+uint64_t FilesWritten();
 // Whether an errno means that the disk, or the user's share of it, is full.
 bool IsNoRoom(int error);
 // Removes what a crash in the middle of WriteFile left of the files with that extension. Only for a folder in which no
