@@ -157,7 +157,7 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::Advance() {
   const Seconds start = SteadyNow();
-  const UpdateCost before = ThreadCostSoFar();
+  const UpdateCost before = measuringCosts ? ThreadCostSoFar() : UpdateCost{};
   ++stepsSinceDrawn;
   device.GetClock().Advance(World::kStepSeconds);
   input.BeginFrame();
@@ -170,9 +170,11 @@ void Engine::Advance() {
   world->LateUpdate();
   world->EndFrame();
   updateSeconds = (SteadyNow() - start).count();
-  const UpdateCost after = ThreadCostSoFar();
-  updateCost = {after.processorSeconds - before.processorSeconds, after.waits - before.waits,
-                after.preemptions - before.preemptions};
+  if (measuringCosts) {
+    const UpdateCost after = ThreadCostSoFar();
+    updateCost = {after.processorSeconds - before.processorSeconds, after.waits - before.waits,
+                  after.preemptions - before.preemptions};
+  }
   renderer->Step(*world);
 }
 

@@ -77,6 +77,7 @@ void MeasureTour() {
   StartGame(rig.runner);
   rig.Play("include steps/title.play\nwait 3");
 
+  rig.runner.MeasureUpdateCosts();
   WorstFrame worst;
   std::string step;
   uint64_t filesWritten = platform::FilesWritten();
