@@ -228,8 +228,8 @@ std::optional<double> PartCentsOff(const Sound& part, const Notes& notes) {
   return Median(cents);
 }
 
-// The band plays at its keys' own pitches. A part 10 cents off beats against it, while a whistle's gliding note or a
-// bell's has no pitch finer than a few cents.
+// The band plays at its keys' own pitches. A part that is 10 cents off beats against it, while a whistle's gliding note
+// or a bell's has no pitch finer than a few cents.
 constexpr double kInTuneCents = 5;
 
 TEST_P(BakedSong, EveryPartIsInTune) {
