@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <sys/resource.h>
+
 #include <cassert>
 #include <chrono>
 #include <random>
@@ -28,6 +30,13 @@ constexpr double kUploadGraceSeconds = 3;
 Engine* current = nullptr;
 
 Seconds SteadyNow() { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+Engine::UpdateCost ThreadCostSoFar() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_nvcsw, usage.ru_nivcsw};
+}
 
 }  // namespace
 
@@ -148,6 +157,7 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::Advance() {
   const Seconds start = SteadyNow();
+  const UpdateCost before = measuringCosts ? ThreadCostSoFar() : UpdateCost{};
   ++stepsSinceDrawn;
   device.GetClock().Advance(World::kStepSeconds);
   input.BeginFrame();
@@ -160,6 +170,11 @@ void Engine::Advance() {
   world->LateUpdate();
   world->EndFrame();
   updateSeconds = (SteadyNow() - start).count();
+  if (measuringCosts) {
+    const UpdateCost after = ThreadCostSoFar();
+    updateCost = {after.processorSeconds - before.processorSeconds, after.waits - before.waits,
+                  after.preemptions - before.preemptions};
+  }
   renderer->Step(*world);
 }
 

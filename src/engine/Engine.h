@@ -76,6 +76,16 @@ class Engine {
 
   // How long the last frame took without its drawing, which includes that of photos.
   double UpdateSeconds() const { return updateSeconds; }
+  // The same frame as the main thread spent it: on the processor, and how often it waited for something (the disk,
+  // another thread) or had to give way to another program. For measurements, which must tell the game's own work
+  // from the machine's; it is taken only once they ask for it, and zero until then.
+  struct UpdateCost {
+    double processorSeconds = 0;
+    long waits = 0;
+    long preemptions = 0;
+  };
+  void MeasureUpdateCosts() { measuringCosts = true; }
+  const UpdateCost& LastUpdateCost() const { return updateCost; }
 
  private:
   void HandleEvents(bool block);
@@ -100,6 +110,8 @@ class Engine {
   std::string failure;
   bool hasQuit = false;
   double updateSeconds = 0;
+  UpdateCost updateCost;
+  bool measuringCosts = false;
   int verticalSync = 1;
   int targetFrameRate = 0;
   bool focused = true;

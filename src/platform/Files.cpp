@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -27,6 +28,8 @@ constexpr auto kSettledWrite = std::chrono::hours(1);
 
 FileFault::Filter activeFault;
 int activeFaultError = EIO;
+
+std::atomic<uint64_t> filesWritten = 0;
 
 std::mutex keptMutex;
 std::vector<KeptFile> keptFiles;  // each once
@@ -111,8 +114,11 @@ WriteResult WriteFile(const fs::path& path, std::span<const uint8_t> bytes) {
     return WriteResult::Failure(error);
   }
   FlushFolderOf(path);
+  ++filesWritten;
   return {};
 }
+
+uint64_t FilesWritten() { return filesWritten; }
 
 void RemoveUnfinishedWrites(const fs::path& folder, std::initializer_list<std::string_view> extensions,
                             bool otherComputersWrite) {

@@ -62,6 +62,8 @@ struct SavedPicture {
 // Writes a temporary file, flushes it, renames it over `path` and flushes the folder, which is made when it is
 // missing. On failure the old file stays as it was.
 WriteResult WriteFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+// How many files WriteFile has written whole, in any thread, for measurements.
+uint64_t FilesWritten();
 // Removes what WriteFile left in `folder` when its process was killed in the middle: NAME.PID.tmp, for a process that
 // no longer runs, and only where NAME ends in one of `extensions` (any, when there are none). Where other computers
 // may write too, a temporary must also have stood unchanged for an hour, since their processes cannot be asked.

@@ -103,35 +103,55 @@ double ShareAbove(const Sound& mono, double hertz) {
   return passed / all;
 }
 
-// How far a held note lies from its key, in cents, by its first harmonics once it has settled: the middle of their
-// power over the cents around the key, where it is a tenth of the strongest or more. Vibrato spreads the power to
-// both sides, most of it where the pitch turns, so the strongest single pitch would be one end of the vibrato.
-double CentsOff(const Sound& mono, double start, double end, int key) {
-  constexpr double kSettled = 0.1;
-  constexpr int kHarmonics = 3;
-  const double hertz = 440 * std::exp2((key - 69) / 12.0);
-  const auto strength = [&](double cents) {
-    double sum = 0;
-    for (int harmonic = 1; harmonic <= kHarmonics; ++harmonic) {
-      const auto turn =
-          std::polar(1.0, 2 * std::numbers::pi * harmonic * hertz * std::exp2(cents / 1200) / kSampleRate);
-      std::complex<double> wave;
-      for (size_t i = FramesIn(start + kSettled); i < std::min(FramesIn(end), mono.Frames()); ++i) {
-        wave = wave * turn + static_cast<double>(mono.samples[i]);
-      }
-      sum += std::abs(wave);
-    }
-    return sum;
-  };
-  std::map<double, double> powers;
-  for (double cents = -40; cents <= 40; cents += 0.5) powers[cents] = std::pow(strength(cents), 2);
-  const double floor = std::ranges::max(powers | std::views::values) / 10;
-  double power = 0, moment = 0;
-  for (const auto& [cents, now] : powers) {
-    power += std::max(0.0, now - floor);
-    moment += std::max(0.0, now - floor) * cents;
+// A held note's fundamental alone: the sound through a band-pass filter around its key's pitch, which leaves out the
+// overtones of a bar or a bell, that lie between the harmonics, and most of a neighbouring note that still rings. A
+// tone keeps its pitch through the filter.
+std::vector<double> Fundamental(const Sound& mono, double start, double end, double hertz) {
+  constexpr double kQuality = 8;  // passes about 100 cents either way at half power
+  const double w = 2 * std::numbers::pi * hertz / kSampleRate, alpha = std::sin(w) / (2 * kQuality);
+  const double a0 = 1 + alpha, b0 = alpha / a0, a1 = -2 * std::cos(w) / a0, a2 = (1 - alpha) / a0;
+  std::vector<double> wave;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  for (size_t i = FramesIn(start); i < std::min(FramesIn(end), mono.Frames()); ++i) {
+    const double x = mono.samples[i], y = b0 * (x - x2) - a1 * y1 - a2 * y2;
+    std::tie(x2, x1, y2, y1) = std::tuple(x1, x, y1, y);
+    wave.push_back(y);
   }
-  return moment / power;
+  return wave;
+}
+
+// How far a held note lies from its key, in cents, by how often its fundamental repeats once the note has settled:
+// the lag near some of the key's periods at which the wave is most like itself, found between whole samples from the
+// likeness at the best lag and its neighbours. The lag spans 9 ms or 12 periods, over which vibrato hardly moves, so
+// that it only widens the peak; a search of 40 cents either way never reaches the next whole period. NaN when the note
+// is too short to tell.
+double CentsOff(const Sound& mono, double start, double end, int key) {
+  constexpr double kSettled = 0.1, kSearchCents = 40, kLagFrames = 400;
+  constexpr int kMostPeriods = 12;
+  const double hertz = 440 * std::exp2((key - 69) / 12.0), period = kSampleRate / hertz;
+  const int periods = std::clamp(static_cast<int>(std::lround(kLagFrames / period)), 1, kMostPeriods);
+  const double meant = periods * period, spread = std::exp2(kSearchCents / 1200);
+  const auto shortest = static_cast<size_t>(meant / spread) - 1, longest = static_cast<size_t>(meant * spread) + 2;
+  const std::vector<double> wave = Fundamental(mono, start, end, hertz);
+  const size_t from = FramesIn(kSettled);
+  if (wave.size() < from + 2 * longest) return NAN;
+  // Every lag is compared over the same frames.
+  const size_t to = wave.size() - longest;
+  std::vector<double> likeness;
+  for (size_t lag = shortest; lag <= longest; ++lag) {
+    double product = 0, early = 0, late = 0;
+    for (size_t i = from; i < to; ++i) {
+      product += wave[i] * wave[i + lag];
+      early += wave[i] * wave[i];
+      late += wave[i + lag] * wave[i + lag];
+    }
+    likeness.push_back(product / std::sqrt(early * late));
+  }
+  const auto best = static_cast<size_t>(std::ranges::max_element(likeness) - likeness.begin());
+  if (best == 0 || best + 1 == likeness.size()) return NAN;
+  const double before = likeness[best - 1], at = likeness[best], after = likeness[best + 1];
+  const double lag = static_cast<double>(shortest + best) + (before - after) / (2 * (before - 2 * at + after));
+  return 1200 * std::log2(meant / lag);
 }
 
 double Median(std::vector<double> values) {
@@ -139,10 +159,25 @@ double Median(std::vector<double> values) {
   return values.at(values.size() / 2);
 }
 
-class BakedSong : public BakedSound, public testing::WithParamInterface<int> {
+// The parts of the songs as baked, with the notes that the score gives them.
+class BakedParts : public BakedSound {
  protected:
   const Orchestra orchestra = LoadOrchestra("content");
+
+  // Every part of a song that has a pitch, with its notes and its name.
+  void ForEachPitchedPart(int song, const std::function<void(const Sound&, const Notes&, const std::string&)>& take) {
+    const Score score = LoadScore("content", song, orchestra);
+    for (int id = 0; id < std::ssize(kInstrumentStems); ++id) {
+      const auto& row = *MusicalInstrumentDataSet::Find(song, id);
+      const Player& player = score.parts.at(std::string(kInstrumentStems[id]));
+      if (!player.instrument.IsDrum()) {
+        take(Load(row.FileName), ArrangePart(score, player, row.MusicAnimeArray), row.FileName);
+      }
+    }
+  }
 };
+
+class BakedSong : public BakedParts, public testing::WithParamInterface<int> {};
 
 TEST_P(BakedSong, TracksLoopTogetherFollowTheirCuesAndLeaveHeadroom) {
   const double loop = kSongMeters[GetParam()].LoopSeconds();
@@ -175,26 +210,67 @@ TEST_P(BakedSong, TracksLoopTogetherFollowTheirCuesAndLeaveHeadroom) {
   EXPECT_LT(preview.Peak(), 1);
 }
 
-// Each held note that sounds alone is measured, clear of the next note, which a slow instrument starts early.
-TEST_P(BakedSong, EveryPartIsInTune) {
+// How far a part lies from its keys, in cents: the median over its held notes that sound alone, each clear of the next
+// note, which a slow instrument starts early. None when it holds no note alone.
+std::optional<double> PartCentsOff(const Sound& part, const Notes& notes) {
   constexpr double kHeld = 0.35, kClear = 0.1;
-  const Score score = LoadScore("content", GetParam(), orchestra);
-  for (int id = 0; id < std::ssize(kInstrumentStems); ++id) {
-    const auto& row = *MusicalInstrumentDataSet::Find(GetParam(), id);
-    const Player& player = score.parts.at(std::string(kInstrumentStems[id]));
-    if (player.instrument.IsDrum()) continue;
-    const Notes notes = ArrangePart(score, player, row.MusicAnimeArray);
-    const Sound part = Load(row.FileName);
-    std::vector<double> cents;
-    for (const Note& note : notes) {
-      const bool alone = std::ranges::none_of(notes, [&](const Note& other) {
-        return &other != &note && other.start < note.End() && other.End() > note.start;
-      });
-      if (alone && note.length > kHeld) cents.push_back(CentsOff(part, note.start, note.End() - kClear, note.key));
+  std::vector<double> cents;
+  for (const Note& note : notes) {
+    const bool alone = std::ranges::none_of(notes, [&](const Note& other) {
+      return &other != &note && other.start < note.End() && other.End() > note.start;
+    });
+    if (!alone || note.length <= kHeld) continue;
+    if (const double off = CentsOff(part, note.start, note.End() - kClear, note.key); std::isfinite(off)) {
+      cents.push_back(off);
     }
-    if (cents.empty()) continue;
-    EXPECT_NEAR(Median(cents), 0, 3) << row.FileName;
   }
+  if (cents.empty()) return std::nullopt;
+  return Median(cents);
+}
+
+// The band plays at its keys' own pitches. A part that is 10 cents off beats against it, while a whistle's gliding note
+// or a bell's has no pitch finer than a few cents.
+constexpr double kInTuneCents = 5;
+
+TEST_P(BakedSong, EveryPartIsInTune) {
+  ForEachPitchedPart(GetParam(), [](const Sound& part, const Notes& notes, const std::string& name) {
+    if (const auto off = PartCentsOff(part, notes)) {
+      EXPECT_NEAR(*off, 0, kInTuneCents) << name;
+    }
+  });
+}
+
+// The part played faster or slower by `cents`, as a tape would be, with its notes where they now sound.
+std::pair<Sound, Notes> Detuned(const Sound& part, Notes notes, double cents) {
+  const double speed = std::exp2(cents / 1200);
+  Sound detuned{.channels = 1};
+  for (double at = 0; at + 1 < static_cast<double>(part.Frames()); at += speed) {
+    const auto frame = static_cast<size_t>(at);
+    const double along = at - static_cast<double>(frame);
+    detuned.samples.push_back(static_cast<float>((1 - along) * part.samples[frame] + along * part.samples[frame + 1]));
+  }
+  for (Note& note : notes) {
+    note.start /= speed;
+    note.length /= speed;
+  }
+  return {std::move(detuned), std::move(notes)};
+}
+
+// The measure follows a part of the first song out of tune with the band by 10 cents, sharp or flat, and the check
+// above fails on it.
+TEST_F(BakedParts, APartTenCentsOffIsOutOfTune) {
+  constexpr double kFollows = 2.5;  // a median of few notes moves from one note to the next
+  ForEachPitchedPart(0, [](const Sound& part, const Notes& notes, const std::string& name) {
+    const auto baked = PartCentsOff(part, notes);
+    if (!baked) return;
+    for (const double cents : {-10, 10}) {
+      const auto [detuned, moved] = Detuned(part, notes, cents);
+      const auto off = PartCentsOff(detuned, moved);
+      ASSERT_TRUE(off) << name;
+      EXPECT_NEAR(*off - *baked, cents, kFollows) << name << " at " << cents;
+      EXPECT_GT(std::abs(*off), kInTuneCents) << name << " at " << cents;
+    }
+  });
 }
 
 // A bird's cue opens its passage with a note on the beat. After a rest, nothing else sounds there, so where the note is

@@ -6,6 +6,9 @@
 
 #include <chrono>
 #include <iostream>
+#include <sstream>
+
+#include "platform/Files.h"
 
 namespace bench {
 namespace {
@@ -32,6 +35,18 @@ Rig::Rig() : device({.folders = platform::Folders::Inside(scratch.path)}), runne
 
 void Rig::Play(std::string_view script) { drive::Script(player, std::cerr, kSeed).Run(script, KIVORA_PLAY_FOLDER); }
 
+void Rig::PlayEachLine(std::string_view file, const std::function<void(int number, std::string_view line)>& before) {
+  const auto path = fs::path(KIVORA_PLAY_FOLDER) / file;
+  const platform::ReadResult script = platform::ReadFile(path);
+  if (!script.Found()) throw std::runtime_error("cannot read " + path.string());
+  std::istringstream lines(std::string(platform::AsText(script.bytes)));
+  int number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    before(++number, line);
+    drive::Script(player, std::cerr, kSeed).Run(line, path.parent_path(), fmt::format("{} line {}", file, number));
+  }
+}
+
 double Milliseconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
@@ -53,5 +68,7 @@ double PeakResidentMegabytes() {
 }
 
 void Print(std::string_view name, double value) { std::cout << fmt::format("{} {:.3f}", name, value) << std::endl; }
+
+void Note(std::string_view text) { std::cerr << text << std::endl; }
 
 }  // namespace bench

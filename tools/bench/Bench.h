@@ -16,6 +16,8 @@ class Rig {
 
   // Runs script lines; includes are looked for among the play-throughs.
   void Play(std::string_view script);
+  // Runs a file of the play-throughs a line at a time, telling `before` of each line first.
+  void PlayEachLine(std::string_view file, const std::function<void(int number, std::string_view line)>& before);
 
  private:
   struct Scratch {
@@ -36,6 +38,8 @@ double MedianMilliseconds(int runs, const std::function<void()>& work);
 double PeakResidentMegabytes();
 
 void Print(std::string_view name, double value);
+// A line for the reader, on standard error, that says more of a figure.
+void Note(std::string_view text);
 
 // A finished frame of one full-screen textured quad: what the graphics device costs at the least.
 double FloorMilliseconds(Rig& rig);

@@ -1,8 +1,13 @@
+#include <fmt/format.h>
+
+#include <iostream>
+
 #include "app/Game.h"
 #include "bench/Bench.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Renderer.h"
 #include "framework/fade/FadeManager.h"
+#include "platform/Files.h"
 #include "screens/controller/CanvasController.h"
 #include "screens/invitations/CanvasSyoutai.h"
 #include "support/TourGame.h"
@@ -11,6 +16,32 @@ namespace bench {
 namespace {
 
 using namespace Qb::Kivo;
+
+// The slowest frame outside a fade, with what it was doing, so that a slower one names itself.
+struct WorstFrame {
+  double seconds = 0;
+  Engine::UpdateCost cost;
+  int64_t frame = 0;
+  std::string step;     // of the tour
+  std::string screens;  // those switched on
+  uint64_t filesWritten = 0;
+
+  std::string Describe() const {
+    return fmt::format(
+        "worst frame {} at {} (screens {}): {:.2f} ms, {:.2f} ms on the processor, {} waits, {} preemptions, {} files "
+        "written",
+        frame, step, screens.empty() ? "none" : screens, seconds * 1000, cost.processorSeconds * 1000, cost.waits,
+        cost.preemptions, filesWritten);
+  }
+};
+
+std::string ScreensOn() {
+  std::string names;
+  for (const CanvasBase* screen : CanvasController::Instance()->scCanvasList) {
+    if (screen && screen->GetCanvasEnableFlag()) names += (names.empty() ? "" : ", ") + screen->GetNode().name;
+  }
+  return names;
+}
 
 // Drags the open list to its end, slowly enough for every row to get its picture.
 void ScrollThroughReceivedList(Rig& rig) {
@@ -46,10 +77,17 @@ void MeasureTour() {
   StartGame(rig.runner);
   rig.Play("include steps/title.play\nwait 3");
 
-  double worst = 0;
+  rig.runner.MeasureUpdateCosts();
+  WorstFrame worst;
+  std::string step;
+  uint64_t filesWritten = platform::FilesWritten();
   rig.player.afterFrame = [&] {
     const FadeManager& fade = *FadeManager::Instance();
-    if (fade.isFadeIn() && !fade.isNowFadeProc()) worst = std::max(worst, rig.runner.UpdateSeconds());
+    const uint64_t written = std::exchange(filesWritten, platform::FilesWritten());
+    if (fade.isFadeIn() && !fade.isNowFadeProc() && rig.runner.UpdateSeconds() > worst.seconds) {
+      worst = {rig.runner.UpdateSeconds(), rig.runner.LastUpdateCost(), Time::Frame(), step, ScreensOn(),
+               filesWritten - written};
+    }
     // In a live game the frames go on meanwhile.
     Assets::Current().WaitForBackground();
     // What a player has seen is in graphics memory.
@@ -58,12 +96,19 @@ void MeasureTour() {
       rig.runner.GetRenderer().DrawAndWait(rig.runner.GetWorld(), {Screen::kWidth, Screen::kHeight});
     }
   };
-  rig.Play("include steps/tour.play");
+  rig.PlayEachLine("steps/tour.play", [&](int number, std::string_view line) {
+    step = fmt::format("steps/tour.play line {}: {}", number, line);
+  });
+  step = "opening the received invitations";
   OpenReceivedList(rig);
+  step = "scrolling through the received invitations";
   ScrollThroughReceivedList(rig);
+  step = "opening the first invitation";
   OpenFirstInvitation(rig);
+  step = "the concert";
   rig.player.Wait(kConcertSeconds);
-  Print("worst_frame_ms", worst * 1000);
+  Print("worst_frame_ms", worst.seconds * 1000);
+  Note(worst.Describe());
   Print("peak_rss_mb", PeakResidentMegabytes());
 }
 
