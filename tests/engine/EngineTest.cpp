@@ -33,7 +33,7 @@ struct Witness : Component {
 
 // A square on the screen that moves a pixel in every step while `moving`.
 struct Square : Drawable {
-  Square() { space = Space::Screen; }
+  Square() : Drawable(Space::Screen) {}
   void OnUpdate() override { x += moving ? 1.f : 0.f; }
   void Draw(Batch& batch) override { batch.AddQuad({x, 100, 50, 50}, kWholeTexture, {}); }
   bool moving = true;

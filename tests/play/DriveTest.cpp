@@ -46,8 +46,8 @@ TEST_F(DriveTest, TapsByTextPathAndPosition) {
 
 TEST_F(DriveTest, WaitsForATargetToFinishFadingIn) {
   auto& group = AddLoggingButton("Late", "Late", 0).Add<GroupAlpha>(0.f);
-  group.GetNode().At<Button>().onClick.Add([&] { EXPECT_EQ(group.alpha, 1); });
-  player->afterFrame = [&] { group.alpha = Clamp01(static_cast<float>(Time::Now()) - 5); };
+  group.GetNode().At<Button>().onClick.Add([&] { EXPECT_EQ(group.Alpha(), 1); });
+  player->afterFrame = [&] { group.SetAlpha(Clamp01(static_cast<float>(Time::Now()) - 5)); };
   ASSERT_TRUE(Play("tap \"Late\""));
   EXPECT_EQ(log, "Late;");
 }

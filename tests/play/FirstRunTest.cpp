@@ -44,7 +44,7 @@ TEST_P(FirstRunInTest, EndsInFreePlayWhichALaterStartReturnsTo) {
   player->afterFrame = [&] {
     if (!CanvasController::Instance()) return;
     const Node& spotlight = Advice().GetNode().At("PanelMask/MaskSet");
-    if (Input::Get().Pointer().down && spotlight.IsActiveInTree() && spotlight.At<GroupAlpha>().alpha == 1 &&
+    if (Input::Get().Pointer().down && spotlight.IsActiveInTree() && spotlight.At<GroupAlpha>().Alpha() == 1 &&
         ScreenBounds(spotlight.At("Hole")).Contains(Input::Get().PointerPosition())) {
       marked.insert(Advice().GetTutorialWaitingType());
     }

@@ -146,7 +146,7 @@ TEST_F(MenuAndDialogTest, TheBusyOverlayNeverLocksADialogForGood) {
   support::SavedGame().Write();
   EnterCafe();
   auto& busy = *NativeActivityIndicatorManager::Instance();
-  const auto isShown = [&] { return Top().At("CanvasLoading").At<GroupAlpha>().alpha == 1; };
+  const auto isShown = [&] { return Top().At("CanvasLoading").At<GroupAlpha>().Alpha() == 1; };
   Dialog().SetMessageText("Opened before");
   busy.Show();
   ASSERT_TRUE(Play("tap \"OK\"\nwait 0.3"));

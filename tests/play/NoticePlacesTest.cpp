@@ -44,7 +44,7 @@ class NoticePlacesTest : public fixture::CafeTest {
     // A tap in its middle reaches what lies under it.
     const Node* hit = engine::EventSystem::Raycast(plate.Center());
     EXPECT_TRUE(!hit || hit->GetAbove<Canvas>() != label->GetAbove<Canvas>()) << told;
-    EXPECT_GT(label->GetAbove<Canvas>()->sortOrder, Notice::kSortOrder) << told;
+    EXPECT_GT(label->GetAbove<Canvas>()->SortOrder(), Notice::kSortOrder) << told;
   }
 };
 

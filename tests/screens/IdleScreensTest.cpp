@@ -52,8 +52,8 @@ TEST_F(IdleScreensTest, HatiAndTheMenuChangePlacesWithoutAFade) {
   Back();
   ASSERT_TRUE(StepUntil([&] { return !screen.canvasEnable; }));
   Step();
-  EXPECT_EQ(screen.canvasGroup->alpha, 0);
-  EXPECT_EQ(TheMenu().canvasGroup->alpha, 1);
+  EXPECT_EQ(screen.canvasGroup->Alpha(), 0);
+  EXPECT_EQ(TheMenu().canvasGroup->Alpha(), 1);
 }
 
 TEST_F(IdleScreensTest, AdsStaysOnUnderTheMenuWhoseBackThenLeadsToThePictureBook) {

@@ -63,9 +63,9 @@ TEST_F(OverlaysTest, TheFingerFollowsThePointerAndPresses) {
 TEST_F(OverlaysTest, AFadeOfNoTimeInAFrameOfNoTimeSwitchesAtOnce) {
   auto& group = AddGroup(canvas, "Panel").At<GroupAlpha>();
   EXPECT_FALSE(CanvasBase::CanvasAlphaUpdate(false, &group, 0, 0));
-  EXPECT_EQ(group.alpha, 0);
+  EXPECT_EQ(group.Alpha(), 0);
   EXPECT_TRUE(CanvasBase::CanvasAlphaUpdate(true, &group, 0, 0));
-  EXPECT_EQ(group.alpha, 1);
+  EXPECT_EQ(group.Alpha(), 1);
 }
 
 }  // namespace

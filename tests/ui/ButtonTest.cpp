@@ -100,7 +100,7 @@ TEST_F(ButtonTest, ADippingButtonActsOnceAfterItsLastPress) {
 TEST_F(ButtonTest, AFadingPanelRefusesPresses) {
   node.Add<ButtonEtcAnimation>(Latch{Group::Back, 1}).ParentCanvasGroupTransparencyDisablesTouchFlg = true;
   for (float alpha : {0.98f, 0.99f}) {
-    panel.At<GroupAlpha>().alpha = alpha;
+    panel.At<GroupAlpha>().SetAlpha(alpha);
     Tap(kCentre);
   }
   EXPECT_THAT(seen, ElementsAre(1));

@@ -95,7 +95,7 @@ TEST_F(EffectsTest, CurveAnimationsRunWhileTheGameIsPaused) {
   Wait(0.55);
   EXPECT_FALSE(image.GetNode().IsActive());
   EXPECT_FALSE(leaving);
-  EXPECT_EQ(coming->At<GroupAlpha>().alpha, 1);
+  EXPECT_EQ(coming->At<GroupAlpha>().Alpha(), 1);
 }
 
 TEST_F(EffectsTest, TheAmbienceDriftsWithinItsRangeUnderTheMasterVolume) {

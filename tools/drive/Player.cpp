@@ -41,7 +41,7 @@ Target FirstReachable(const std::vector<Node*>& candidates) {
     if (!point) continue;
     Target target{node, *point};
     for (const Node* above = node; above; above = above->Parent()) {
-      if (const auto* group = above->Get<engine::GroupAlpha>()) target.alpha *= group->alpha;
+      if (const auto* group = above->Get<engine::GroupAlpha>()) target.alpha *= group->Alpha();
     }
     return target;
   }

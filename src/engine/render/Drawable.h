@@ -10,7 +10,7 @@ namespace engine {
 
 enum class Space { World, Screen };
 
-// Drawing order: `sortOrder`; then, in the world, larger z first; then the order of the scene tree.
+// Drawing order: the sort order; then, in the world, larger z first; then the order of the scene tree.
 class Drawable : public Component {
  public:
   // Called while the component is enabled and its node active, and only in frames that are drawn: game logic must
@@ -21,7 +21,15 @@ class Drawable : public Component {
   // frame that may be drawn. While all on the screen say yes over a hidden world, the frame is not collected at all.
   virtual bool DrawsAsBefore() const { return false; }
 
-  Space space = Space::World;
+  Space GetSpace() const { return space; }
+  int SortOrder() const { return sortOrder; }
+  void SetSortOrder(int value);
+
+ protected:
+  explicit Drawable(Space space = Space::World) : space(space) {}
+
+ private:
+  const Space space;
   int sortOrder = 0;
 };
 

@@ -60,11 +60,11 @@ struct Drawables {
     inWorld.clear();
     onScreen.clear();
     VisitDrawables(world.Top(), [&](Drawable& drawable) {
-      const bool isInWorld = drawable.space == Space::World;
+      const bool isInWorld = drawable.GetSpace() == Space::World;
       const float z = isInWorld ? drawable.GetNode().WorldPosition().z : 0.f;
       if (!std::isfinite(z)) return;
       auto& list = isInWorld ? inWorld : onScreen;
-      list.push_back({&drawable, drawable.sortOrder, -z, list.size()});
+      list.push_back({&drawable, drawable.SortOrder(), -z, list.size()});
     });
     std::sort(inWorld.begin(), inWorld.end());
     std::sort(onScreen.begin(), onScreen.end());
@@ -336,8 +336,8 @@ class Renderer::Impl {
     const auto shows = [](const Camera* camera) { return !camera->target && !camera->suspended; };
     if (!still.isWorldHidden && std::ranges::any_of(Camera::Running(), shows)) return false;
     for (size_t i = 0; i < still.onScreen.size(); ++i) {
-      const Drawable* drawable = still.onScreen[i].first;
-      if (!drawable || drawable->sortOrder != still.onScreen[i].second) return false;
+      const Drawable* drawable = still.onScreen[i].Get();
+      if (!drawable) return false;
       if (i >= still.firstShown && !drawable->DrawsAsBefore()) return false;
     }
     return true;
@@ -352,7 +352,7 @@ class Renderer::Impl {
     still.drawables = world.DrawableRevision();
     still.targetDrawings = targetDrawings;
     still.onScreen.clear();
-    for (const auto& entry : drawables.onScreen) still.onScreen.emplace_back(entry.component, entry.order);
+    for (const auto& entry : drawables.onScreen) still.onScreen.emplace_back(entry.component);
   }
 
   // Names the screen drawables that drew otherwise than in the last collection, though each said it would not.
@@ -486,7 +486,7 @@ class Renderer::Impl {
     PixelSize window;
     PixelRect viewport;
     uint64_t drawables = 0, targetDrawings = 0;
-    std::vector<std::pair<Handle<const Drawable>, int>> onScreen;  // with the order each was drawn in
+    std::vector<Handle<const Drawable>> onScreen;  // in the order they were drawn in
   } still;
 };
 

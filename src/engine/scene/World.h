@@ -62,8 +62,8 @@ class World {
   }
   // Rises whenever a node is added, removed, switched, moved or resized, or a component begins or stops running.
   uint64_t Revision() const { return revision; }
-  // Rises whenever a drawable begins or stops running, or a node moves to another place in the tree: whenever the order
-  // in which the drawables are drawn may change.
+  // Rises whenever a drawable begins or stops running or gets another sort order, or a node moves to another place in
+  // the tree: whenever the order in which the drawables are drawn may change.
   uint64_t DrawableRevision() const { return drawableRevision; }
   // For what moves by the clock alone, such as a fade: until then, in unscaled time, the picture may change without a
   // change in the tree.
@@ -109,6 +109,7 @@ class World {
  private:
   friend class BuildScope;
   friend class Component;
+  friend class Drawable;
   friend class Node;
 
   struct PendingLoad {

@@ -21,7 +21,7 @@ const Canvas* OuterCanvas(const Node& node) {
   for (const Node* above = node.Parent(); above; above = above->Parent()) {
     for (const auto& component : above->Components()) {
       const Drawable* drawable = component->AsDrawable();
-      if (!drawable || drawable->space != Space::Screen) continue;
+      if (!drawable || drawable->GetSpace() != Space::Screen) continue;
       if (const auto* canvas = dynamic_cast<const Canvas*>(drawable)) return canvas;
     }
   }
@@ -39,7 +39,7 @@ float CanvasScaler::ScaleFactor(Vec2 screenSize) const {
 
 Canvas& Canvas::Create(Node& parent, std::string name, int sortOrder, Camera* camera) {
   Canvas& canvas = parent.AddChild(std::move(name)).Stretch().Add<Canvas>();
-  canvas.sortOrder = sortOrder;
+  canvas.SetSortOrder(sortOrder);
   canvas.SetCamera(camera);
   return canvas;
 }
@@ -100,29 +100,31 @@ void Canvas::Draw(Batch& batch) {
   drawn.changes = CountedChanges();
   drawn.glyphs = GlyphTextureGeneration();
   drawn.unscaledTime = Time::Unscaled();
-  drawn.groups.clear();
   drawn.materials.clear();
   const auto hidden = [this](const Surroundings& around) { return around.canvas != this || around.tint.a <= 0; };
-  WalkGraphics(GetNode(), Surroundings::Below(GetNode().Parent(), &drawn.groups), hidden,
-               [&](Graphic& graphic, const Surroundings& around) {
-                 const Node& holder = graphic.GetNode();
-                 const Color tint = around.tint * graphic.Tint();
-                 if (tint.a <= 0 || (around.clip && graphic.IsOutside(*around.clip, around.worldToScreen))) return;
-                 const Material* material = graphic.GetMaterial().get();
-                 if (material && (drawn.materials.empty() || drawn.materials.back().first != material)) {
-                   drawn.materials.emplace_back(material, material->Revision());
-                 }
-                 batch.Add(graphic.Mesh(), {graphic.MeshTexture(), around.worldToScreen * holder.WorldMatrix(), tint,
-                                            around.clip, material});
-               });
+  WalkGraphics(
+      GetNode(), Surroundings::Below(GetNode().Parent()), hidden, [&](Graphic& graphic, const Surroundings& around) {
+        const Node& holder = graphic.GetNode();
+        const Color tint = around.tint * graphic.Tint();
+        if (tint.a <= 0 || (around.clip && graphic.IsOutside(*around.clip, around.worldToScreen))) return;
+        const Material* material = graphic.GetMaterial().get();
+        if (material && (drawn.materials.empty() || drawn.materials.back().first != material)) {
+          drawn.materials.emplace_back(material, material->Revision());
+        }
+        batch.Add(graphic.Mesh(),
+                  {graphic.MeshTexture(), around.worldToScreen * holder.WorldMatrix(), tint, around.clip, material});
+      });
 }
 
 bool Canvas::DrawsAsBefore() const {
   if (CountedChanges() != drawn.changes || GlyphTextureGeneration() != drawn.glyphs) return false;
   if (drawn.unscaledTime < World::Current().MotionEnds()) return false;
-  const auto holds = [](const auto& seen) { return seen.first && seen.first->alpha == seen.second; };
   const auto unchanged = [](const auto& used) { return used.first->Revision() == used.second; };
-  return std::ranges::all_of(drawn.groups, holds) && std::ranges::all_of(drawn.materials, unchanged);
+  return std::ranges::all_of(drawn.materials, unchanged);
+}
+
+void GroupAlpha::SetAlpha(float value) {
+  if (std::exchange(alpha, value) != value) NoteChange();
 }
 
 }  // namespace engine

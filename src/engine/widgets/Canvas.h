@@ -28,13 +28,13 @@ class CanvasScaler : public Component {
   float referencePixelsPerUnit = 100;
 };
 
-// A canvas inside another one only lifts its branch to its own `sortOrder`.
+// A canvas inside another one only lifts its branch to its own sort order.
 class Canvas : public Drawable {
  public:
   // A new node with a canvas. Its size is right at once, even if it is never switched on.
   static Canvas& Create(Node& parent, std::string name, int sortOrder = 0, Camera* camera = nullptr);
 
-  Canvas() { space = Space::Screen; }
+  Canvas() : Drawable(Space::Screen) {}
 
   // With a camera the canvas fills that camera's view of the world: one of size 9.6 gives it a scale of 0.01.
   // Without one, its world coordinates are screen pixels.
@@ -70,7 +70,6 @@ class Canvas : public Drawable {
     uint64_t changes = 0;
     int glyphs = 0;
     double unscaledTime = 0;
-    std::vector<std::pair<Handle<const GroupAlpha>, float>> groups;
     std::vector<std::pair<const Material*, uint64_t>> materials;  // kept by the graphics, whose change is counted
   } drawn;
 };
@@ -81,10 +80,15 @@ class GroupAlpha : public Component {
   GroupAlpha() = default;
   explicit GroupAlpha(float alpha) : alpha(alpha) {}
 
-  float alpha = 1;
+  float Alpha() const { return alpha; }
+  void SetAlpha(float value);
+
   bool interactable = true;        // off: the controls below ignore taps but still stop them
   bool takesTaps = true;           // off: taps pass through
   bool takesTapsWhenClear = true;  // off: taps pass through while alpha is 0
+
+ private:
+  float alpha = 1;
 };
 
 // Cuts the graphics at and below its node, and the taps on them, to the node's upright bounds.

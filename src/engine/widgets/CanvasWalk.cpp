@@ -24,10 +24,9 @@ void Surroundings::Enter(const Node& node) {
     worldToScreen = own->WorldToScreen();
   }
   const auto* group = node.Get<GroupAlpha>();
-  if (group && seenGroups) seenGroups->emplace_back(group, group->alpha);
   if (group && group->IsEnabled()) {
-    tint.a *= Clamp01(group->alpha);
-    takesTaps = takesTaps && group->takesTaps && (group->takesTapsWhenClear || group->alpha > 0);
+    tint.a *= Clamp01(group->Alpha());
+    takesTaps = takesTaps && group->takesTaps && (group->takesTapsWhenClear || group->Alpha() > 0);
   }
   if (const auto* mask = node.Get<ClipMask>(); mask && mask->IsEnabled()) clip = VisibleBounds(node);
 }
@@ -36,9 +35,9 @@ Rect Surroundings::VisibleBounds(const Node& node) const {
   return UprightBounds(node, worldToScreen).Intersection(clip.value_or(Rect::Between(Vec2(0), Screen::kSize)));
 }
 
-Surroundings Surroundings::Below(const Node* node, SeenGroups* seenGroups) {
-  if (!node) return {.seenGroups = seenGroups};
-  Surroundings around = Below(node->Parent(), seenGroups);
+Surroundings Surroundings::Below(const Node* node) {
+  if (!node) return {};
+  Surroundings around = Below(node->Parent());
   around.Enter(*node);
   return around;
 }

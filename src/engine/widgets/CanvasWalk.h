@@ -9,24 +9,20 @@
 
 namespace engine {
 
-// The groups that a walk passed, with the alpha that each had then.
-using SeenGroups = std::vector<std::pair<Handle<const GroupAlpha>, float>>;
-
 // What a graphic inherits from the nodes above it.
 struct Surroundings {
   const Canvas* canvas = nullptr;
   Mat4 worldToScreen{1};
   Color tint;
   bool takesTaps = true;
-  std::optional<Rect> clip;          // in screen pixels
-  SeenGroups* seenGroups = nullptr;  // where Enter notes each group, if anywhere
+  std::optional<Rect> clip;  // in screen pixels
 
   // Takes in the canvas, group and mask on `node`.
   void Enter(const Node& node);
   // The part of the node's upright bounds that is on the screen and not clipped.
   Rect VisibleBounds(const Node& node) const;
   // What holds for the children of `node`.
-  static Surroundings Below(const Node* node, SeenGroups* seenGroups = nullptr);
+  static Surroundings Below(const Node* node);
 };
 
 // Calls visit(graphic, surroundings) for each running graphic under a canvas, back to front within one sort order.

@@ -55,9 +55,9 @@ Node* EventSystem::Raycast(Vec2 screen) {
     return !around.takesTaps || (around.clip && !around.clip->Contains(screen));
   };
   WalkGraphics(World::Current().Top(), {}, unreachable, [&](Graphic& graphic, const Surroundings& around) {
-    if (!graphic.takesTaps || around.canvas->sortOrder < frontOrder || !IsHit(graphic, around, screen)) return;
+    if (!graphic.takesTaps || around.canvas->SortOrder() < frontOrder || !IsHit(graphic, around, screen)) return;
     front = &graphic.GetNode();
-    frontOrder = around.canvas->sortOrder;
+    frontOrder = around.canvas->SortOrder();
   });
   return front;
 }

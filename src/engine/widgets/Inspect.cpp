@@ -32,7 +32,7 @@ std::vector<Shown> ShownGraphics() {
         const float alpha = around.tint.a * graphic.Tint().a * graphic.GetColor().a;
         const Rect bounds = around.VisibleBounds(graphic.GetNode());
         if (alpha >= kFaintestReadable && !bounds.IsEmpty()) {
-          shown.push_back({&graphic, bounds, alpha, around.canvas->sortOrder});
+          shown.push_back({&graphic, bounds, alpha, around.canvas->SortOrder()});
         }
       });
   std::ranges::stable_sort(shown, {}, &Shown::sortOrder);

@@ -85,7 +85,7 @@ void TweenPlayer::Apply(const TweenTrack& track, Node& target, float value) {
       break;
     case Alpha:
       if (auto* group = target.Get<GroupAlpha>()) {
-        group->alpha = value;
+        group->SetAlpha(value);
       } else if (auto* graphic = target.Get<Graphic>()) {
         graphic->SetAlpha(value);
       }

@@ -57,7 +57,7 @@ void LoadingManager::LoadStart(int nowCount, int maxCount) {
 }
 
 void LoadingManager::CanvasInit(bool hide) {
-  if (hide) CanvasData->SelfCanvasGroup->alpha = 0;
+  if (hide) CanvasData->SelfCanvasGroup->SetAlpha(0);
   FillGauge(0);
 }
 
@@ -105,7 +105,7 @@ Routine LoadingManager::LoadProc() {
 }
 
 Routine LoadingManager::RunActions() {
-  CanvasData->SelfCanvasGroup->alpha = 1;
+  CanvasData->SelfCanvasGroup->SetAlpha(1);
   const std::vector<LoadAction> actions = m_load_action;  // an action may set others
   Routine work;
   for (const LoadAction& action : actions) work = action();
@@ -121,10 +121,10 @@ Routine LoadingManager::RunActions() {
 
 Routine LoadingManager::FadeOverlay(float from, float to, float seconds) {
   for (const double end = Time::Real() + seconds; end > Time::Real();) {
-    CanvasData->SelfCanvasGroup->alpha = Lerp(to, from, static_cast<float>((end - Time::Real()) / seconds));
+    CanvasData->SelfCanvasGroup->SetAlpha(Lerp(to, from, static_cast<float>((end - Time::Real()) / seconds)));
     co_await NextFrame();
   }
-  CanvasData->SelfCanvasGroup->alpha = to;
+  CanvasData->SelfCanvasGroup->SetAlpha(to);
 }
 
 Routine LoadingManager::LoadTextProc() {

@@ -56,14 +56,14 @@ Routine LogoScene::ShowLogo(const LogoPair& pair) {
 }
 
 Routine LogoScene::FadeCover(float end) {
-  const float start = fadeImage->alpha;
+  const float start = fadeImage->Alpha();
   if (NearlyEqual(start, end)) co_return;
   for (double time = 0; time < kFadeSeconds;) {
-    fadeImage->alpha = Lerp(start, end, static_cast<float>(time / kFadeSeconds));
+    fadeImage->SetAlpha(Lerp(start, end, static_cast<float>(time / kFadeSeconds)));
     time += Time::Delta();
     co_await NextFrame();
   }
-  fadeImage->alpha = end;
+  fadeImage->SetAlpha(end);
 }
 
 Routine LogoScene::HoldUntilTap() {

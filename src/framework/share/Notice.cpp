@@ -112,7 +112,7 @@ void Notice::Show(std::string_view text, int sortOrder) {
 
   const BuildScope scope;
   Node& canvas = AddPlate(world.Top(), "Notice", place::Top({980, 0}, {0, -60}), text, kFontSize, sortOrder);
-  canvas.At<GroupAlpha>().alpha = 0;
+  canvas.At<GroupAlpha>().SetAlpha(0);
   canvas.Add<Notice>();
 }
 
@@ -172,7 +172,7 @@ std::string Notice::BrokenPath(std::string_view path, size_t lineLength) {
 
 void Notice::OnUpdate() {
   age += Time::UnscaledDelta();
-  GetNode().At<GroupAlpha>().alpha = Clamp01(static_cast<float>(std::min(age, kShowSeconds - age) / kFadeSeconds));
+  GetNode().At<GroupAlpha>().SetAlpha(Clamp01(static_cast<float>(std::min(age, kShowSeconds - age) / kFadeSeconds)));
   if (age >= kShowSeconds) GetNode().Destroy();
 }
 

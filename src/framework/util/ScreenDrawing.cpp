@@ -10,9 +10,9 @@ namespace {
 
 class OneFrameQuad : public Drawable {
  public:
-  OneFrameQuad(Rect area, std::shared_ptr<Texture> texture) : area(area), texture(std::move(texture)) {
-    space = Space::Screen;
-    sortOrder = std::numeric_limits<int>::max();
+  OneFrameQuad(Rect area, std::shared_ptr<Texture> texture)
+      : Drawable(Space::Screen), area(area), texture(std::move(texture)) {
+    SetSortOrder(std::numeric_limits<int>::max());
   }
 
   void Draw(Batch& batch) override { batch.AddQuad(area, kWholeTexture, {.texture = texture.get()}); }

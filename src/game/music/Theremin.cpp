@@ -93,7 +93,7 @@ Routine Theremin::Fade(float end) {
 
 void Theremin::SetLevel(float level) {
   audioSource->SetVolume(level * volume);
-  touchImage->alpha = level;
+  touchImage->SetAlpha(level);
 }
 
 void Theremin::musicalScale(float semitones) {

@@ -205,7 +205,7 @@ Node& BuildRevealPanel(CanvasMain& screen) {
 
 Node& BuildConnectingPanel(CanvasMain& screen) {
   Node& panel = theme::Panel(screen.GetNode(), "PanelConnecting");
-  panel.Add<Canvas>().sortOrder = kAboveTheFadeOrder;
+  panel.Add<Canvas>().SetSortOrder(kAboveTheFadeOrder);
   Node& window = theme::Frame(panel, "Window", place::Center({760, 400}));
   Loop(AddArt(window, "Feather", place::Top({128, 128}, {0, -48}).WithPivot(Vec2(0.5f)), "feather"),
        {{Property::Rotation, Eased({{0, -16}, {0.9f, 16}, {1.8f, -16}})}});

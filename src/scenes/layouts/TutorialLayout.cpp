@@ -81,7 +81,7 @@ class Spotlight : public Component {
 
   explicit Spotlight(CanvasAdvice& advice) : advice(advice) {}
 
-  void OnEnable() override { GetNode().At<GroupAlpha>().alpha = 0; }
+  void OnEnable() override { GetNode().At<GroupAlpha>().SetAlpha(0); }
 
   void OnLateUpdate() override {
     const Node* target = advice.UpdateMaskPosition();

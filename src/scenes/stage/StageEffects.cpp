@@ -195,7 +195,7 @@ std::vector<Template> StageEffectTemplates() {
                             CloverFirework, StarFirework}) {
     templates.push_back([design, seed = static_cast<int>(templates.size())](Node& parent) -> Node& {
       Node& node = parent.AddChild("Effect");
-      node.Add<ParticleSystem>(design(), seed).sortOrder = kEffectOrder;
+      node.Add<ParticleSystem>(design(), seed).SetSortOrder(kEffectOrder);
       return node;
     });
   }

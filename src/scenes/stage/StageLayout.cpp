@@ -39,7 +39,7 @@ Rect TapArea(int slot) {
 void AddBackground(Node& root, const char* name, int layer) {
   Node& node = root.AddChild(name);
   node.SetLayer(layer);
-  node.Add<SpriteView>().sortOrder = kBackgroundOrder;
+  node.Add<SpriteView>().SetSortOrder(kBackgroundOrder);
 }
 
 void AddMarker(CafeController& cafe, int slot) {
@@ -47,7 +47,7 @@ void AddMarker(CafeController& cafe, int slot) {
   node.SetLocalScale(kMarkerScale);
   auto& view = node.Add<SpriteView>();
   view.sprite = cafe.placeSpriteList[0];
-  view.sortOrder = kMarkerOrder;
+  view.SetSortOrder(kMarkerOrder);
   view.SetEnabled(false);
 
   auto& collider = node.Add<BoxCollider>();

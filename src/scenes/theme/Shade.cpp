@@ -15,7 +15,7 @@ Shade::Shade(float darkness) : darkness(darkness) { shades.push_back(this); }
 Shade::~Shade() { std::erase(shades, this); }
 
 void Shade::OnLateUpdate() {
-  const int ownOrder = Surroundings::Below(&GetNode()).canvas->sortOrder;
+  const int ownOrder = Surroundings::Below(&GetNode()).canvas->SortOrder();
   float inFront = 0;
   bool builtLater = false;
   for (const Shade* other : shades) {
@@ -23,7 +23,7 @@ void Shade::OnLateUpdate() {
       builtLater = true;
     } else if (other->IsRunning()) {
       const Surroundings around = Surroundings::Below(&other->GetNode());
-      const int order = around.canvas->sortOrder;
+      const int order = around.canvas->SortOrder();
       if (order > ownOrder || (order == ownOrder && builtLater)) {
         inFront = std::max(inFront, other->darkness * around.tint.a);
       }

@@ -107,7 +107,7 @@ Node& Panel(Node& parent, std::string name) {
 void Ease(GroupAlpha& group, bool shown) {
   constexpr float kEaseSeconds = 0.2f;
   const float step = static_cast<float>(Time::UnscaledDelta()) / kEaseSeconds;
-  group.alpha = Clamp01(group.alpha + (shown ? step : -step));
+  group.SetAlpha(Clamp01(group.Alpha() + (shown ? step : -step)));
 }
 
 Node& Frame(Node& parent, std::string name, const Place& where) {

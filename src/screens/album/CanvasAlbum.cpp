@@ -118,7 +118,7 @@ void CanvasAlbum::SubMainAlbumSelectProc() {
   const bool back = TakeBack();
   const std::optional<int> album = TakeTappedValue(*scScrollListAlbumSelectData, AlbumListCallbackIndex);
   if (!back && !album) return;
-  canvasGroup->alpha = 0;
+  canvasGroup->SetAlpha(0);
   CanvasOff();
   // A copy, since the action may replace itself.
   if (const auto answer = MainScreen().shotAlbumSelectAction) answer(album.value_or(MainScreen().shotAelectAlbumIndex));

@@ -38,13 +38,13 @@ void CanvasBase::CanvasOff() {
 }
 
 void CanvasBase::CanvasFastOn() {
-  if (canvasGroup) canvasGroup->alpha = 1;
+  if (canvasGroup) canvasGroup->SetAlpha(1);
   CanvasOn();
   GetNode().SetActive(true);
 }
 
 void CanvasBase::CanvasFastOff() {
-  if (canvasGroup) canvasGroup->alpha = 0;
+  if (canvasGroup) canvasGroup->SetAlpha(0);
   CanvasOff();
   GetNode().SetActive(false);
 }
@@ -60,7 +60,7 @@ bool CanvasBase::MyUpdate(float seconds, bool isUISkip, bool isFedeCheckSkip) {
   if (const auto* fade = FadeManager::Instance(); !isFedeCheckSkip && fade && fade->isNowFadeProc()) return shows;
 
   if (!canvasUISkip) {
-    const bool takesInput = canvasGroup && canvasGroup->alpha >= kOpaqueEnough && !isUISkip;
+    const bool takesInput = canvasGroup && canvasGroup->Alpha() >= kOpaqueEnough && !isUISkip;
     takesInput ? MyUpdateProc(canvasState) : MyUpdateUISkipProc(canvasState);
   }
   MyUpdatePanelProc(seconds);
@@ -71,8 +71,8 @@ bool CanvasBase::CanvasAlphaUpdate(bool enable, GroupAlpha* group, float seconds
   if (!group) return false;
   if (!enable && !group->GetNode().IsActive()) return true;
   const float step = fadeTime > 0 ? 1 / fadeTime * seconds : 1;
-  group->alpha = Clamp01(group->alpha + (enable ? step : -step));
-  return enable || group->alpha > 0;
+  group->SetAlpha(Clamp01(group->Alpha() + (enable ? step : -step)));
+  return enable || group->Alpha() > 0;
 }
 
 void CanvasBase::BindPanels(std::initializer_list<CanvasPanelList*> panels) {

@@ -45,7 +45,7 @@ class CanvasBase : public Component {
   void ResetCanvas() { ResetCanvasOrginal(!isInitialized); }
 
   bool GetCanvasEnableFlag() const { return canvasEnable; }
-  bool isCanvasOffEnd() const { return !canvasEnable && (!canvasGroup || canvasGroup->alpha <= 0); }
+  bool isCanvasOffEnd() const { return !canvasEnable && (!canvasGroup || canvasGroup->Alpha() <= 0); }
   void SetCanvasEnableFixed(bool fixed) { canvasEnableFixed = fixed; }
   void SetCanvasUISkipFlag(bool skip) { canvasUISkip = skip; }
   void SetFadeTime(float seconds) { m_fadeTime = seconds; }

@@ -10,7 +10,7 @@ void CanvasPanelList::Init(Node* go, bool enableFlag) {
   if (go && !canvasGroup) canvasGroup = go->Get<GroupAlpha>();
   if (enableFlag) return CanvasFastOn();
   canvasEnable = false;
-  if (canvasGroup) canvasGroup->alpha = 0;
+  if (canvasGroup) canvasGroup->SetAlpha(0);
 }
 
 void CanvasPanelList::Proc(float deltaTime) {
@@ -25,7 +25,7 @@ void CanvasPanelList::CanvasFastOff() { Set(false, 0); }
 
 void CanvasPanelList::Set(bool on, float alpha) {
   canvasEnable = on;
-  if (canvasGroup) canvasGroup->alpha = alpha;
+  if (canvasGroup) canvasGroup->SetAlpha(alpha);
   if (goCanvas) goCanvas->SetActive(on);
 }
 

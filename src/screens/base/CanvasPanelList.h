@@ -22,7 +22,7 @@ class CanvasPanelList {
 
   void ResetFadeTime() { fadeTime = kDefaultFadeTime; }
   bool isEnable() const { return canvasEnable; }
-  float Alpha() const { return canvasGroup ? canvasGroup->alpha : 0; }
+  float Alpha() const { return canvasGroup ? canvasGroup->Alpha() : 0; }
   bool isCanvasOffEnd() const { return !canvasEnable && Alpha() <= 0; }
 
   GroupAlpha* canvasGroup = nullptr;

@@ -92,8 +92,8 @@ void CanvasHelp::AddHelpText(PendingText& pending) {
 void CanvasHelp::ButtonActiveChange(Node& _trPanelLineSet, int _setactive) {
   Node& window = _trPanelLineSet.At("ImageWindow");
   auto& group = window.At<GroupAlpha>();
-  const bool open = _setactive < 0 ? group.alpha < kAsGoodAsOpaque : _setactive == kOpenRow;
-  group.alpha = open ? 1 : 0;
+  const bool open = _setactive < 0 ? group.Alpha() < kAsGoodAsOpaque : _setactive == kOpenRow;
+  group.SetAlpha(open ? 1 : 0);
   const float height = open ? std::trunc(window.Size().y) + kOpenRowMargin : kClosedRowHeight;
   _trPanelLineSet.SetSize({_trPanelLineSet.Size().x, height});
   _trPanelLineSet.Parent()->At<StackLayout>().Invalidate();

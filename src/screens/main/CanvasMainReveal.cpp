@@ -99,7 +99,7 @@ void CanvasMain::InitCollectionPanel(Action action) {
 void CanvasMain::UpdateCollectionPanel(float alpha) {
   const float progress = 1 - alpha;
   const auto since = [&](float start) { return collectionFadeInSpeed * (progress - start); };
-  canvasGroupCollectionFade->alpha = Clamp01(kDarkenSpeed * progress);
+  canvasGroupCollectionFade->SetAlpha(Clamp01(kDarkenSpeed * progress));
 
   const float light = Clamp01(since(collection_rgbTime));
   imageCollectionChara->SetColor({light, light, light, Clamp01(since(collection_setalphaTime))});
@@ -136,7 +136,7 @@ void CanvasMain::HandOverGift() {
 
 void CanvasMain::CallSystemCollectionPanel(Action endAction) {
   const auto show = [this, endAction](std::shared_ptr<Texture> card) {
-    canvasGroupCollectionFade->alpha = 0;
+    canvasGroupCollectionFade->SetAlpha(0);
     Dialog().SetImageMessageCollectionGet(DataSet::Chara[PendingBird()], Sprite::Of(card), endAction, endAction);
   };
   TextureCacheManager::Instance()->aaLoadSupportTexture.Add(KivoDataManager::GetCollectionImageName(PendingBird()),
@@ -145,7 +145,7 @@ void CanvasMain::CallSystemCollectionPanel(Action endAction) {
 
 void CanvasMain::CallSystemSecretPanel(Action endAction) {
   const int bird = PendingBird();
-  canvasGroupCollectionFade->alpha = 0;
+  canvasGroupCollectionFade->SetAlpha(0);
   Dialog().SetImageMessageSecretGet(DataSet::Chara[bird], CafeSave().GetSecretState(bird) + 1, endAction, endAction);
 }
 

@@ -59,7 +59,8 @@ void CanvasMenu::LoadScene(eCanvasType type, bool nextFullCanvas, int backPanel)
     m_fadeTime = kFadeBehindFullScreen;
     MainScreen().DisableCafeCamera();
   } else {
-    target->m_fadeTime = m_fadeTime = canvasGroup->alpha = 0;
+    canvasGroup->SetAlpha(0);
+    target->m_fadeTime = m_fadeTime = 0;
   }
   target->m_backCanvas = eCanvasType::Menu;
   target->m_backPanel = backPanel;

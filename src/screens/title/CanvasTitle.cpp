@@ -211,7 +211,7 @@ void CanvasTitle::InitEULA() {
   panel.At("ImageWindow/ButtonEULA/ImageUpdate").SetActive(QbLib_EulaSupport::isEulaUpdate());
   panel.At("ImageWindow/ButtonPP/ImageUpdate").SetActive(QbLib_EulaSupport::isPrivacyPolicyUpdate());
   canvasGroupEulaDisagreeMessagePanel = &panel.At<GroupAlpha>("ImageWindowDe");
-  canvasGroupEulaDisagreeMessagePanel->alpha = 0;
+  canvasGroupEulaDisagreeMessagePanel->SetAlpha(0);
   canvasGroupEulaDisagreeMessagePanel->GetNode().SetActive(true);
 }
 

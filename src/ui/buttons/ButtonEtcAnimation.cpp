@@ -31,7 +31,7 @@ void AnimatedButton::OnDestroy() {
 }
 
 bool AnimatedButton::IsParentTranslucent() const {
-  const auto translucent = [](const GroupAlpha* group) { return group && group->alpha < kOpaqueEnough; };
+  const auto translucent = [](const GroupAlpha* group) { return group && group->Alpha() < kOpaqueEnough; };
   return ParentCanvasGroupTransparencyDisablesTouchFlg &&
          (translucent(ParentPanelCanvasGroup) || translucent(ParentCanvasCanvasGroup));
 }

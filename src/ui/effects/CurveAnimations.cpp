@@ -52,7 +52,7 @@ void KaoDeleteScript::Init(Vec3 _startPos, Vec3 _targetPos, Curve _charaBottomAn
   enable = true;
   scCanvasGroup = GetNode().Get<GroupAlpha>();
   if (!scCanvasGroup) scCanvasGroup = &GetNode().Add<GroupAlpha>();
-  if (isReverse) scCanvasGroup->alpha = 0;
+  if (isReverse) scCanvasGroup->SetAlpha(0);
 }
 
 void KaoDeleteScript::CharaBottomAnimeProc() {
@@ -62,7 +62,7 @@ void KaoDeleteScript::CharaBottomAnimeProc() {
   } else if (CountDown()) {
     GetNode().Destroy();
   }
-  if (scCanvasGroup) scCanvasGroup->alpha = Alpha();
+  if (scCanvasGroup) scCanvasGroup->SetAlpha(Alpha());
   ApplyScale(1);
   GetNode().SetWorldPosition(Position());
 }

@@ -113,7 +113,7 @@ void ScrollRectPlus::SetNoneText(std::string_view text) {
 }
 
 void ScrollRectPlus::SetCanvasAlpha(float alpha) {
-  if (canvasGroup) canvasGroup->alpha = alpha;
+  if (canvasGroup) canvasGroup->SetAlpha(alpha);
 }
 
 void ScrollRectPlus::ResetContentSize() {

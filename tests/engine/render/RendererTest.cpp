@@ -14,7 +14,7 @@ namespace {
 using namespace support;
 
 struct Painter : Drawable {
-  explicit Painter(std::function<void(Batch&)> paint) : paint(std::move(paint)) { space = Space::Screen; }
+  explicit Painter(std::function<void(Batch&)> paint) : Drawable(Space::Screen), paint(std::move(paint)) {}
   void Draw(Batch& batch) override { paint(batch); }
   std::function<void(Batch&)> paint;
 };

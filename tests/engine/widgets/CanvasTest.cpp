@@ -85,7 +85,7 @@ TEST_F(CanvasTest, TextStaysTheSameWhenItsGlyphsMoveToALargerTexture) {
 
 TEST_F(CanvasTest, GroupsMultiplyAndSortOrderGoesBeforeTreeOrder) {
   Node& outer = AddGroup(canvas, "Outer");
-  outer.At<GroupAlpha>().alpha = 0.5f;
+  outer.At<GroupAlpha>().SetAlpha(0.5f);
   AddImage(outer, "Faint", place::Fill(), {}, kRed).GetNode().Add<GroupAlpha>(0.5f);
   Node& lifted =
       AddImage(Canvas::Create(outer, "Lifted", 1).GetNode(), "Blue", place::Top({200, 200}), {}, kBlue).GetNode();

@@ -66,10 +66,10 @@ TEST_F(EventSystemTest, LocksAndSwitchesKeepClicksAway) {
   EXPECT_EQ(Heard(), "enter down up exit ");
   group.interactable = true;
 
-  group.alpha = 0;
+  group.SetAlpha(0);
   group.takesTapsWhenClear = false;
   Tap(kCentre);
-  group.alpha = 1;
+  group.SetAlpha(1);
   EventSystem::Current()->SetEnabled(false);
   Tap(kCentre);
   EXPECT_EQ(Heard(), "");

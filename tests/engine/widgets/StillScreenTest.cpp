@@ -18,7 +18,7 @@ struct Flier : Component {
 
 // Says that it would draw as before, whatever it draws.
 struct Boaster : Drawable {
-  Boaster() { space = Space::Screen; }
+  Boaster() : Drawable(Space::Screen) {}
   void Draw(Batch& batch) override { batch.AddQuad({x, 100, 50, 50}, kWholeTexture, {}); }
   bool DrawsAsBefore() const override { return true; }
   float x = 100;
@@ -117,8 +117,8 @@ TEST_F(StillScreenTest, EachKindOfChangeOnTheStillPageIsDrawnAndThenItRestsAgain
          icon.GetNode().SetAnchoredPosition({0, 320});
        },
        1},
-      {"a group's alpha", [&] { icon.GetNode().Add<GroupAlpha>().alpha = 0.6f; }, 1},
-      {"a group's alpha again", [&] { icon.GetNode().Get<GroupAlpha>()->alpha = 0.8f; }, 1},
+      {"a group's alpha", [&] { icon.GetNode().Add<GroupAlpha>().SetAlpha(0.6f); }, 1},
+      {"a group's alpha again", [&] { icon.GetNode().Get<GroupAlpha>()->SetAlpha(0.8f); }, 1},
       {"a material", [&] { icon.SetMaterial(mask); }, 1},
       {"a material's value", [&] { mask->Set("_AddColorOn", 1.f); }, 1},
       {"a tween", [&] { tween.Play("nudge"); }, 12},
@@ -131,7 +131,7 @@ TEST_F(StillScreenTest, EachKindOfChangeOnTheStillPageIsDrawnAndThenItRestsAgain
          AddImage(notice->GetNode(), "Dot", place::Center({9, 9}));
        },
        1},
-      {"the order of the pages", [&] { notice->sortOrder = -1; }, 1},
+      {"the order of the pages", [&] { notice->SetSortOrder(-1); }, 1},
       {"two pages of one order changing places", [&] { left.GetNode().SetSiblingIndex(Top().ChildCount()); }, 1},
       {"a button's tint of what lies on it", [&] { button.SetTintsChildren(false); }, 1},
       {"a group above a page switched off", [&] { faded.Get<GroupAlpha>()->SetEnabled(false); }, 1},
