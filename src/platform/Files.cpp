@@ -26,6 +26,9 @@ constexpr std::string_view kTemporaryExtension = ".tmp";
 // How long a write of another computer may take at most, with its clock a little off.
 constexpr auto kSettledWrite = std::chrono::hours(1);
 
+// Saves are written beside the game, so a fault can be asked about on another thread than the one that sets it. A
+// filter may look at files itself.
+std::recursive_mutex faultMutex;
 FileFault::Filter activeFault;
 int activeFaultError = EIO;
 
@@ -35,6 +38,7 @@ std::mutex keptMutex;
 std::vector<KeptFile> keptFiles;  // each once
 
 bool Faulty(FileOperation operation, const fs::path& path) {
+  const std::lock_guard lock(faultMutex);
   if (!activeFault || !activeFault(operation, path)) return false;
   errno = activeFaultError;
   return true;
@@ -193,8 +197,11 @@ bool IsPlainFileName(std::string_view name) {
 
 void Report(std::string_view message) { std::fputs(fmt::format("kivora: {}\n", message).c_str(), stderr); }
 
-FileFault::FileFault(Filter fails, int error)
-    : previous(std::exchange(activeFault, std::move(fails))), previousError(std::exchange(activeFaultError, error)) {}
+FileFault::FileFault(Filter fails, int error) {
+  const std::lock_guard lock(faultMutex);
+  previous = std::exchange(activeFault, std::move(fails));
+  previousError = std::exchange(activeFaultError, error);
+}
 
 FileFault::FileFault(FileOperation operation, std::string fileName, int error)
     : FileFault(
@@ -204,6 +211,7 @@ FileFault::FileFault(FileOperation operation, std::string fileName, int error)
           error) {}
 
 FileFault::~FileFault() {
+  const std::lock_guard lock(faultMutex);
   activeFault = std::move(previous);
   activeFaultError = previousError;
 }

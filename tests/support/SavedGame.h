@@ -159,7 +159,8 @@ class SavedGame : public Model {
     QbLib_EulaSupport::SaveAccepted();
     const bool written = saves.SaveShared() && saves.SavePrivate() && albums.SaveLoadPhotoAlbumFile(true) &&
                          invitations.SaveLoadPhotoInvitationFile(true) && SuzumeNameData::SetName("Pip");
-    if (!written) throw std::runtime_error("cannot write the saved game");
+    saves.WaitForWrites();
+    if (!written || saves.HasPendingSaves()) throw std::runtime_error("cannot write the saved game");
   }
 
  private:

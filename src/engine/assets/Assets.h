@@ -24,6 +24,7 @@ class Assets {
   Assets& operator=(const Assets&) = delete;
 
   static Assets& Current() { return *current; }
+  static bool IsRunning() { return current != nullptr; }
 
   const std::filesystem::path& Folder() const { return folder; }
 

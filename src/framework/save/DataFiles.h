@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <set>
 #include <string>
 
@@ -36,6 +38,13 @@ bool LoadDataFileSetExtension(std::string_view _file_name, std::string_view _fil
                               bool _doCreate = false);
 // The same for a file anywhere.
 bool LoadFile(const std::filesystem::path& path, Bytes& _buffer);
+
+// Runs a write on another thread, after every write begun so before it, and gives its result. Without a running engine
+// it is written at once.
+std::shared_future<platform::WriteResult> WriteBeside(std::function<platform::WriteResult()> write);
+// Waits for the writes begun beside the game. Every write and removal here does so first, so that the files change in
+// the order in which the game asks, and a kill leaves them as they were at one moment of that.
+void WaitForWritesBeside();
 
 // A missing file counts as deleted.
 bool DeleteDataFile(std::string_view _file_name);

@@ -25,10 +25,15 @@ bool IsWiped(ByteView payload) {
 
 }  // namespace
 
+SaveFiles::~SaveFiles() {
+  for (const Writing& job : writing) job.result.wait();
+}
+
 bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
   const int size = GetSaveDataSize(save, fileNumber);
   if (size <= 0) return false;
   const std::string name = CreateSaveDataFileName(fileNumber);
+  if (!save) WaitForWrites();
 
   if (!save && pendingPayloads.contains(fileNumber)) {
     DataReadWrite(false, fileNumber, pendingPayloads[fileNumber]);
@@ -67,16 +72,57 @@ bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
     m_last_save_buf = std::move(buffer);
     return true;
   }
+  ++generations[fileNumber];
+  // Enciphering a file takes a few milliseconds, and its flushes wait for the disk: not a frame's work.
+  if (save) return WriteBeside(fileNumber, std::move(buffer));
   pendingPayloads.erase(fileNumber);
   const platform::WriteResult written = Write(fileNumber, buffer);
   if (written) return true;
   // A file that only a load asked for holds no progress, and written late it could replace one that a transfer brought.
   if (save) {
-    pendingPayloads[fileNumber] = std::move(buffer);
-    pendingFailure = written;
+    Fail(fileNumber, std::move(buffer), written);
+  } else {
+    retryTimer = Util::kSaveRetrySeconds;
   }
-  retryTimer = Util::kSaveRetrySeconds;
   return false;
+}
+
+bool SaveFiles::WriteBeside(int fileNumber, Bytes payload) {
+  const std::filesystem::path path = Util::GetDataFileName(CreateSaveDataFileName(fileNumber));
+  if (const platform::WriteResult kept = badFiles.MayReplace(path); !kept) {
+    Fail(fileNumber, std::move(payload), kept);
+    return false;
+  }
+  auto shared = std::make_shared<const Bytes>(std::move(payload));
+  const auto result = Util::WriteBeside([path, key = Util::initAES(), shared] {
+    return platform::WriteFile(path, Util::EncodeProtectBytes(key, *shared));
+  });
+  writing.push_back({fileNumber, generations[fileNumber], std::move(shared), result});
+  return true;
+}
+
+void SaveFiles::TakeInWrites(bool wait) {
+  while (!writing.empty()) {
+    if (!wait && writing.front().result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const Writing done = std::move(writing.front());
+    writing.pop_front();
+    const platform::WriteResult written = done.result.get();
+    // A later save of the file, or its deletion, decides what it holds.
+    if (generations[done.fileNumber] != done.generation) continue;
+    if (written) {
+      pendingPayloads.erase(done.fileNumber);
+    } else {
+      Fail(done.fileNumber, *done.payload, written);
+    }
+  }
+}
+
+void SaveFiles::WaitForWrites() { TakeInWrites(true); }
+
+void SaveFiles::Fail(int fileNumber, Bytes payload, const platform::WriteResult& why) {
+  pendingPayloads[fileNumber] = std::move(payload);
+  pendingFailure = why;
+  retryTimer = Util::kSaveRetrySeconds;
 }
 
 platform::WriteResult SaveFiles::Write(int fileNumber, ByteView payload) {
@@ -84,6 +130,7 @@ platform::WriteResult SaveFiles::Write(int fileNumber, ByteView payload) {
 }
 
 bool SaveFiles::FlushPendingSaves() {
+  WaitForWrites();
   std::erase_if(pendingPayloads, [this](const auto& pending) {
     const platform::WriteResult written = Write(pending.first, pending.second);
     if (!written) pendingFailure = written;
@@ -94,6 +141,7 @@ bool SaveFiles::FlushPendingSaves() {
 }
 
 void SaveFiles::CountDownToRetry() {
+  TakeInWrites(false);
   retryTimer -= Time::UnscaledDelta();
   if (retryTimer <= 0) FlushPendingSaves();
 }
@@ -119,6 +167,7 @@ std::optional<Bytes> SaveFiles::ReadWholeCopies(int size, ByteView file) {
 }
 
 bool SaveFiles::CheckLoadable(int fileNumber) {
+  WaitForWrites();
   const int size = GetSaveDataSize(false, fileNumber);
   if (size <= 0 || pendingPayloads.contains(fileNumber) || !CheckSaveDataExists(fileNumber)) return true;
   const std::string name = CreateSaveDataFileName(fileNumber);
@@ -141,6 +190,8 @@ bool SaveFiles::CheckSaveDataExists(int fileNumber) {
 }
 
 bool SaveFiles::DeleteSaveData(int fileNumber) {
+  WaitForWrites();
+  ++generations[fileNumber];
   pendingPayloads.erase(fileNumber);
   const std::string name = CreateSaveDataFileName(fileNumber);
   return badFiles.MayReplace(Util::GetDataFileName(name)) && Util::DeleteDataFile(name);

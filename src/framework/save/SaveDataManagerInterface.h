@@ -3,7 +3,10 @@
 // save again. A game fills in how large each file is and how its bytes map to data.
 #pragma once
 
+#include <deque>
+#include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,7 +34,7 @@ class SaveFiles {
   int m_last_save_fileNumber = 0;
   std::string m_last_save_filename;
 
-  virtual ~SaveFiles() = default;
+  virtual ~SaveFiles();
 
   virtual int GetSaveDataSize(bool save, int fileNumber) = 0;
   // The payload lengths that earlier versions wrote. Such a payload is read with zeros for the fields it lacks, but
@@ -42,7 +45,13 @@ class SaveFiles {
   // NAME.sav.bad. If two whole copies of it agree, as in a file cut short, they are read and the file is written whole
   // again from them; otherwise memory stays as it was, and with the shared file the private ones are kept as well.
   // `_writeCanselMode` lays the file out without writing it.
+  // A save is laid out at once, and enciphered and written beside the game, one file after another in the order asked.
+  // How that went is taken in a frame or more later: a failed write then waits like any other. So for a save the
+  // result says only whether the write could begin.
   virtual bool SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode = false);
+  // Waits for the writes that were begun and takes in how they went. Whatever reads, deletes or sends the files on
+  // disk calls it first; the loads, checks and deletions here do.
+  void WaitForWrites();
   // Whether loading the file would read it, whole or from two whole copies, without reading it into memory. One that
   // would not be read whole is kept as NAME.sav.bad now, so that it can be told of before anyone plays on, and one
   // read from its copies is written whole again.
@@ -84,8 +93,21 @@ class SaveFiles {
   std::optional<Bytes> ReadPayload(int fileNumber, int size, ByteView file);
   std::optional<Bytes> ReadWholeCopies(int size, ByteView file);
   platform::WriteResult Write(int fileNumber, ByteView payload);
+  bool WriteBeside(int fileNumber, Bytes payload);
+  // Takes in the writes that are over, in order; with `wait`, all of them.
+  void TakeInWrites(bool wait);
+  void Fail(int fileNumber, Bytes payload, const platform::WriteResult& why);
+
+  struct Writing {
+    int fileNumber = 0;
+    uint64_t generation = 0;
+    std::shared_ptr<const Bytes> payload;
+    std::shared_future<platform::WriteResult> result;
+  };
 
   Util::BadFileKeeper badFiles;
+  std::deque<Writing> writing;           // in the order begun
+  std::map<int, uint64_t> generations;   // by file number: how many saves and deletions it has had
   std::map<int, Bytes> pendingPayloads;  // by file number
   platform::WriteResult pendingFailure;  // of the last try to write one
   double retryTimer = 0;                 // seconds

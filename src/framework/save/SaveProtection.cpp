@@ -25,6 +25,10 @@ DerivedKey Derive(const platform::Settings::Save& source) {
 
 Bytes EncodeProtectBytes(ByteView _buf) { return bytesToAESEncodeBytes(createProtectSaveByte(_buf), true).value(); }
 
+Bytes EncodeProtectBytes(const codec::CipherKey& key, ByteView _buf) {
+  return codec::Rc2Encrypt(key, createProtectSaveByte(_buf));
+}
+
 std::optional<Bytes> DecodeProtectBytes(ByteView _buf) {
   const auto copies = bytesToAESEncodeBytes(_buf, false);
   return copies ? getProtectSaveByte(*copies) : std::nullopt;

@@ -17,6 +17,8 @@ inline constexpr bool enableCompress = false;
 
 // Only payloads of even length come back: padding shifts the copies of the others.
 Bytes EncodeProtectBytes(ByteView _buf);
+// With a key taken earlier, for a thread that must not read the settings.
+Bytes EncodeProtectBytes(const codec::CipherKey& key, ByteView _buf);
 std::optional<Bytes> DecodeProtectBytes(ByteView _buf);
 
 // The first of the four copies that equals a later one.

@@ -1,6 +1,7 @@
 #include "game/model/SuzumeNameData.h"
 
 #include "framework/save/BytePacking.h"
+#include "framework/save/DataFiles.h"
 #include "framework/save/FilePathUtil.h"
 
 namespace Qb::Kivo {
@@ -14,7 +15,9 @@ std::string SuzumeNameData::Name() {
 }
 
 bool SuzumeNameData::SetName(std::string_view name) {
-  return name.empty() || platform::WriteFile(path(), AsBytes(name));
+  if (name.empty()) return true;
+  Util::WaitForWritesBeside();
+  return platform::WriteFile(path(), AsBytes(name));
 }
 
 }  // namespace Qb::Kivo

@@ -201,7 +201,9 @@ void CanvasTitle::ChooseTransfer() {
   }
 }
 
+// Both read or replace the save files on disk, which must first hold every save begun.
 void CanvasTitle::SendGame(const std::string& password) {
+  Saves().WaitForWrites();
   NextCanvasState(State::Sending);
   ncmbCreateCodeResult = FireStoreManager::CreateCodeResult::UploadError;
   fireStoreManager->CreateCode(ncmbDataCode, password, UtcNow(), Guard([this](auto result) {
@@ -211,6 +213,7 @@ void CanvasTitle::SendGame(const std::string& password) {
 }
 
 void CanvasTitle::ReceiveGame(const Typed& typed) {
+  Saves().WaitForWrites();
   NextCanvasState(State::Receiving);
   ncmbDataSendResult = FireStoreManager::SendCodeResult::CodeNone;
   fireStoreManager->SendCode(typed.first, typed.second, UtcNow(), Guard([this](auto result, auto newState) {

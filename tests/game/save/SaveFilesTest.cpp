@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/evp.h>
 #include <openssl/rc2.h>
@@ -147,7 +149,11 @@ TEST_F(SaveFilesTest, AFailedSaveIsWrittenAfterAWhileOrAtAPauseOrAtTheEnd) {
     save->SetPoints(count, 0);
     {
       const FileFault fullDisk(FileOperation::Write);
-      EXPECT_FALSE(save->saves.SaveShared() || save->saves.SavePrivate());
+      // The writes go on beside the game, and their failure is known by the next frame.
+      EXPECT_TRUE(save->saves.SaveShared() && save->saves.SavePrivate());
+      Step();
+      EXPECT_TRUE(save->saves.HasPendingSaves());
+      EXPECT_EQ(save->saves.PendingFailure().Error(), EIO);
       Away(1);
       EXPECT_TRUE(save->saves.LoadShared());
       EXPECT_EQ(save->Shared().GetPoint(PointType::kFeather), count);
@@ -161,7 +167,9 @@ TEST_F(SaveFilesTest, AFailedSaveIsWrittenAfterAWhileOrAtAPauseOrAtTheEnd) {
 TEST_F(SaveFilesTest, ARetryNeverUndoesWhatCameAfterIt) {
   const auto failing = [&](bool isSave, int fileNumber) {
     const FileFault fullDisk(FileOperation::Write);
-    EXPECT_FALSE(save->saves.SaveLoadProc(isSave, fileNumber));
+    const bool begun = save->saves.SaveLoadProc(isSave, fileNumber);
+    save->saves.WaitForWrites();
+    EXPECT_TRUE(isSave ? save->saves.HasPendingSaves() : !begun);
   };
   failing(true, 0);
   save->SetPoints(7, 0).saves.SaveShared();
@@ -174,6 +182,27 @@ TEST_F(SaveFilesTest, ARetryNeverUndoesWhatCameAfterIt) {
   EXPECT_EQ(Util::ConnectRead(SharedPayload(), 30'738, 4), 7);
   EXPECT_FALSE(SaveDataManager::CheckSaveDataExists(1));
   EXPECT_EQ(ReadData("SD_PRIVATE_2.sav"), (Bytes{1, 2, 3}));
+}
+
+TEST_F(SaveFilesTest, WritesBesideTheGameLandInTheOrderAskedAndBeforeItEnds) {
+  // The first write is slow, as on a busy disk, so that what comes after it would overtake it if it could.
+  std::vector<std::string> written;
+  const FileFault slowFirstWrite([&](FileOperation operation, const std::filesystem::path& file) {
+    if (operation != FileOperation::Write || file.parent_path() != options.folders.data) return false;
+    if (written.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    written.push_back(file.filename());
+    return false;
+  });
+  for (int points = 1; points <= 3; ++points) EXPECT_TRUE(save->SetPoints(points, 0).saves.SaveShared());
+  EXPECT_TRUE(save->saves.SavePrivate());
+  EXPECT_TRUE(SuzumeNameData::SetName("Wren"));
+  Reopen();
+
+  // Quitting writes files of its own after these.
+  ASSERT_GE(written.size(), 5u);
+  written.resize(5);
+  EXPECT_THAT(written, testing::ElementsAre(kShared, kShared, kShared, "SD_PRIVATE_1.sav", "suzumeName.txt"));
+  EXPECT_EQ(Util::ConnectRead(SharedPayload(), 30'738, 4), 3);
 }
 
 // A file of a later version that grew from 1,024 bytes to 1,088, as private file 5.
