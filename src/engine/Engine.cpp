@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <cassert>
 #include <chrono>
@@ -31,11 +32,14 @@ Engine* current = nullptr;
 
 Seconds SteadyNow() { return std::chrono::steady_clock::now().time_since_epoch(); }
 
+// The thread's clock is exact; the user and system times of its usage are each kept from running backwards, which can
+// shift processor time from one frame to the next.
 Engine::UpdateCost ThreadCostSoFar() {
+  timespec processor{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &processor);
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
-  const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-  return {seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_nvcsw, usage.ru_nivcsw};
+  return {static_cast<double>(processor.tv_sec) + processor.tv_nsec / 1e9, usage.ru_nvcsw, usage.ru_nivcsw};
 }
 
 }  // namespace
