@@ -1,5 +1,6 @@
-// The platform without a display, a sound device or a user, for tests and scripted play. Its input is whatever is
-// pushed into it, and what would leave the game (clipboard, browser) is kept to be looked at.
+// The platform without a user or a sound device, for tests, scripted play and measurements; it shows its picture on a
+// display only when asked to. Its input is whatever is pushed into it, and what would leave the game (clipboard,
+// browser) is kept to be looked at.
 #pragma once
 
 #include <memory>
@@ -12,7 +13,12 @@ class Window;
 
 class HeadlessPlatform : public Platform {
  public:
-  explicit HeadlessPlatform(PlatformOptions options, glm::ivec2 windowSize = {kScreenWidth, kScreenHeight});
+  // Where the picture goes: into a hidden window of the screen's size, or into a window on the display that DISPLAY
+  // names, opened and presented as the desktop's is, so that a measurement pays what a player's machine pays to show
+  // it. Closing that window or an interrupt quits, as on the desktop.
+  enum class Picture { Hidden, Shown };
+
+  explicit HeadlessPlatform(PlatformOptions options, Picture picture = Picture::Hidden);
   ~HeadlessPlatform() override;
 
   void Push(Event event) { queued.push_back(std::move(event)); }
@@ -25,9 +31,9 @@ class HeadlessPlatform : public Platform {
   void PollEvents(std::vector<Event>& events, bool block) override;
   void SetTextInput(bool on, glm::vec2) override { textInput = on; }
   void UseGraphics() override;
-  Letterbox GetLetterbox() override { return Letterbox::Fit(windowSize); }
+  Letterbox GetLetterbox() override;
   void Present() override;
-  void SetSwapInterval(int) override {}
+  void SetSwapInterval(int refreshes) override;
   bool StartAudio(int, AudioCallback) override { return false; }
   void PauseAudio(bool) override {}
   void StopAudio() override {}
@@ -35,7 +41,7 @@ class HeadlessPlatform : public Platform {
  private:
   bool LaunchBrowser(const std::string& address) override;
 
-  glm::ivec2 windowSize;
+  Picture picture;
   std::unique_ptr<Window> window;
   std::vector<Event> queued;
   std::vector<std::string> openedUrls;

@@ -72,8 +72,12 @@ bool WindowPlace::Write(const std::filesystem::path& file) const {
 }
 
 Window::Window(bool offscreen) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : nullptr,
-                          offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+  // On the desktop the player's own choice of driver holds, also after a window off screen in the same process.
+  if (offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
   // On the desktop an interrupt becomes a quit event, which saves first. Off screen nobody reads that event.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartError(fmt::format("no display: {}", SDL_GetError()));

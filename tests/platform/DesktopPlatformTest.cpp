@@ -1,6 +1,8 @@
 // The desktop platform on an X display of its own: full screen at F11 or Alt+Enter, the place where the window was
-// left, which the next run finds in the settings folder, and a clipboard that outlives the game.
+// left, which the next run finds in the settings folder, and a clipboard that outlives the game. Also the headless
+// platform's window when it is shown there, as the bench shows it.
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
@@ -9,6 +11,7 @@
 #include <thread>
 
 #include "platform/DesktopPlatform.h"
+#include "platform/HeadlessPlatform.h"
 #include "platform/SingleInstance.h"
 #include "platform/Window.h"
 #include "support/TempFolder.h"
@@ -237,6 +240,36 @@ TEST_F(DesktopPlatformTest, ACopiedLinkStaysWithTheClipboardManagerAfterTheGameQ
   Start();
   Stop();
   EXPECT_EQ(manager.Kept().size(), 1u);
+}
+
+TEST_F(DesktopPlatformTest, AHeadlessWindowShownAfterAHiddenOneOpensAsTheDesktopsWouldAndClosingItQuits) {
+  Start();
+  const glm::ivec2 desktopSize = Size();
+  Stop();
+  {
+    HeadlessPlatform hidden(options);
+    hidden.UseGraphics();
+    EXPECT_EQ(hidden.GetLetterbox().window, glm::ivec2(kScreenWidth, kScreenHeight));
+  }
+
+  HeadlessPlatform shown(options, HeadlessPlatform::Picture::Shown);
+  shown.UseGraphics();
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+  EXPECT_EQ(shown.GetLetterbox().window, desktopSize);
+  SDL_SysWMinfo system{};
+  SDL_VERSION(&system.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(TheWindow(), &system));
+  display.Close(system.info.x11.window);
+  const auto isQuit = [](const Event& event) {
+    const auto* appEvent = std::get_if<AppEvent>(&event);
+    return appEvent && *appEvent == AppEvent::Quit;
+  };
+  std::vector<Event> events;
+  for (int round = 0; round < 50 && std::ranges::none_of(events, isQuit); ++round) {
+    SDL_Delay(20);
+    shown.PollEvents(events, false);
+  }
+  EXPECT_EQ(std::ranges::count_if(events, isQuit), 1);
 }
 
 // SDL's disk driver stands in for the sound server: its device cannot be opened while its folder is missing.

@@ -1,5 +1,5 @@
 // An X display of its own, on a free number, for running the game as the desktop starts it, and a look at the windows
-// that appear on it.
+// that appear on it. The bench measures on one too.
 #pragma once
 
 #include <X11/Xatom.h>
@@ -17,7 +17,8 @@ namespace support {
 
 class VirtualDisplay {
  public:
-  VirtualDisplay() {
+  explicit VirtualDisplay(int width = 1280, int height = 1024) {
+    if (access(kServer, X_OK) != 0) throw std::runtime_error(std::string(kServer) + " is missing: install xvfb");
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
     process = fork();
@@ -28,8 +29,8 @@ class VirtualDisplay {
       dup2(nowhere, STDOUT_FILENO);
       dup2(nowhere, STDERR_FILENO);
       const std::string told = std::to_string(ends[1]);
-      execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", told.c_str(), "-nolisten", "tcp", "-screen", "0", "1280x1024x24",
-            nullptr);
+      const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+      execl(kServer, "Xvfb", "-displayfd", told.c_str(), "-nolisten", "tcp", "-screen", "0", screen.c_str(), nullptr);
       _exit(EXIT_FAILURE);
     }
     close(ends[1]);
@@ -88,6 +89,8 @@ class VirtualDisplay {
   }
 
  private:
+  static constexpr char kServer[] = "/usr/bin/Xvfb";
+
   // A window that was listed can be gone by the time it is looked at; the look then finds nothing.
   static int IgnoreGoneWindows(Display* display, XErrorEvent* error) {
     return error->error_code == BadWindow ? 0 : otherErrors(display, error);

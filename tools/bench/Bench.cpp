@@ -29,7 +29,8 @@ Rig::Scratch::~Scratch() {
   fs::remove_all(path, ignored);
 }
 
-Rig::Rig() : device({.folders = platform::Folders::Inside(scratch.path)}), runner(kSeed), player(device, runner) {
+Rig::Rig(platform::HeadlessPlatform::Picture picture)
+    : device({.folders = platform::Folders::Inside(scratch.path)}, picture), runner(kSeed), player(device, runner) {
   device.GetClock().Set(*platform::ParseIsoTime(kStartTime));
 }
 

@@ -12,7 +12,7 @@ namespace bench {
 // A running engine with an empty world and no saves. Call Qb::Kivo::StartGame on it for the whole game.
 class Rig {
  public:
-  Rig();
+  explicit Rig(platform::HeadlessPlatform::Picture picture = platform::HeadlessPlatform::Picture::Hidden);
 
   // Runs script lines; includes are looked for among the play-throughs.
   void Play(std::string_view script);

@@ -1,8 +1,11 @@
 #include <sys/resource.h>
 
+#include <cstdlib>
+
 #include "app/Game.h"
 #include "bench/Bench.h"
 #include "support/SavedGame.h"
+#include "support/VirtualDisplay.h"
 
 namespace bench {
 namespace {
@@ -26,11 +29,28 @@ double CoresWhileRunning(Rig& rig) {
   return (ProcessorSeconds() - before) / wall;
 }
 
+// The display that DISPLAY names while it lasts, and the one before it again afterwards.
+class OwnDisplay {
+ public:
+  // As a common desktop is.
+  OwnDisplay() : display(1920, 1080), before(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") {
+    setenv("DISPLAY", display.Name().c_str(), 1);
+  }
+  ~OwnDisplay() { before.empty() ? unsetenv("DISPLAY") : setenv("DISPLAY", before.c_str(), 1); }
+
+ private:
+  const support::VirtualDisplay display;
+  const std::string before;
+};
+
 }  // namespace
 
 // A café with five birds playing, left alone with the window focused and unfocused, and then the shop at rest over it.
+// The window shows on a display of the bench's own, because a picture presented to a display costs several times what
+// one finished in a hidden window does, and the share of that differs between a busy screen and a still one.
 void MeasureCafe() {
-  Rig rig;
+  const OwnDisplay display;
+  Rig rig(platform::HeadlessPlatform::Picture::Shown);
   fixture::SavedGame().MakeRich().SeatBand().Write();
   StartGame(rig.runner);
   rig.Play("include steps/title.play\nwait 5");
