@@ -39,8 +39,8 @@ bool LoadDataFileSetExtension(std::string_view _file_name, std::string_view _fil
 // The same for a file anywhere.
 bool LoadFile(const std::filesystem::path& path, Bytes& _buffer);
 
-// Runs a write on another thread, after every write begun so before it, and gives its result. Without a running engine
-// it is written at once.
+// Runs a write on another thread once every write begun before it is over, and gives its result. Without a running
+// engine it is written at once.
 std::shared_future<platform::WriteResult> WriteBeside(std::function<platform::WriteResult()> write);
 // Waits for the writes begun beside the game. Every write and removal here does so first, so that the files change in
 // the order in which the game asks, and a kill leaves them as they were at one moment of that.
