@@ -143,7 +143,8 @@ bool SaveFiles::FlushPendingSaves() {
 void SaveFiles::CountDownToRetry() {
   TakeInWrites(false);
   retryTimer -= Time::UnscaledDelta();
-  if (retryTimer <= 0) FlushPendingSaves();
+  // Only a save that waits is tried again, so that no frame waits for a write that is under way for nothing.
+  if (retryTimer <= 0 && HasPendingSaves()) FlushPendingSaves();
 }
 
 std::optional<Bytes> SaveFiles::ReadPayload(int fileNumber, int size, ByteView file) {

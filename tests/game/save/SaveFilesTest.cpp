@@ -205,6 +205,32 @@ TEST_F(SaveFilesTest, WritesBesideTheGameLandInTheOrderAskedAndBeforeItEnds) {
   EXPECT_EQ(Util::ConnectRead(SharedPayload(), 30'738, 4), 3);
 }
 
+// Without the scripted runs' lockstep no frame waits for a write: how it went comes in with a frame after it is over.
+TEST_F(SaveFilesTest, ALiveGameTakesInHowAWriteWentOnceItIsOver) {
+  save.reset();
+  runner->Quit();
+  runner->Step();
+  runner.emplace(std::nullopt);
+  save.emplace();
+  const auto stepUntil = [&](const std::function<bool()>& condition) {
+    for (int frame = 0; frame < 10'000 && !condition(); ++frame) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+  };
+
+  {
+    const FileFault fullDisk(FileOperation::Write, kShared, ENOSPC);
+    EXPECT_TRUE(save->SetPoints(4321, 0).saves.SaveShared());
+    EXPECT_TRUE(stepUntil([&] { return save->saves.HasPendingSaves(); }));
+    EXPECT_TRUE(save->saves.PendingFailure().IsNoRoom());
+  }
+  EXPECT_TRUE(save->saves.SaveShared());
+  EXPECT_TRUE(stepUntil([&] { return !save->saves.HasPendingSaves(); }));
+  EXPECT_EQ(Util::ConnectRead(SharedPayload(), 30'738, 4), 4321);
+}
+
 // A file of a later version that grew from 1,024 bytes to 1,088, as private file 5.
 class GrownFile : public SaveFiles {
  public:
