@@ -21,5 +21,12 @@ install(DIRECTORY "${CMAKE_BINARY_DIR}/share/icons/hicolor" DESTINATION share/ic
 install(FILES packaging/com.vexaqu.kivora.metainfo.xml DESTINATION share/metainfo COMPONENT desktop)
 
 install(SCRIPT cmake/InstallRecord.cmake ALL_COMPONENTS)
-add_custom_target(uninstall COMMAND "${CMAKE_COMMAND}" "-DINSTALLS=${KIVORA_INSTALLS}" -P
-                                    "${CMAKE_CURRENT_LIST_DIR}/Uninstall.cmake" VERBATIM)
+# The uninstall is a script of its own, which sudo runs without the build system: run as root, that would bring the
+# build up to date first and leave its files root's.
+file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/uninstall.cmake" @ONLY CONTENT [===[
+# Removes what the user who runs it installed from this build: cmake [-DPREFIX=FOLDER] -P uninstall.cmake, with sudo
+# for what was installed with sudo.
+set(INSTALLS [==[@KIVORA_INSTALLS@]==])
+include([==[@CMAKE_CURRENT_LIST_DIR@/Uninstall.cmake]==])
+]===])
+add_custom_target(uninstall COMMAND "${CMAKE_COMMAND}" -P "${CMAKE_BINARY_DIR}/uninstall.cmake" VERBATIM)

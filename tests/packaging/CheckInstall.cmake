@@ -1,7 +1,8 @@
 # Installs what the desktop reads into a fresh folder and checks it as the desktop would: the AppStream description
 # validates, each icon is a PNG of its size, and the entry handles the game's links. Then installs the whole game into a
 # new folder and into one that other programs use, and checks that uninstalling leaves both as they were, with no link
-# handed to an entry that is gone. cmake -DBUILD=FOLDER -DPREFIX=FOLDER -P CheckInstall.cmake
+# handed to an entry that is gone, and no list of what it removed in the build. cmake -DBUILD=FOLDER -DPREFIX=FOLDER -P
+# CheckInstall.cmake
 cmake_policy(VERSION 3.25)
 find_program(update_index update-desktop-database REQUIRED)
 set(root "${PREFIX}")
@@ -87,6 +88,10 @@ uninstall_from("${new}")
 if(EXISTS "${root}/new place")
   list_tree("${root}/new place")
   message(FATAL_ERROR "uninstalling leaves ${tree}")
+endif()
+# CMake's list of what was installed, which sudo would have written as root's.
+if(EXISTS "${BUILD}/install_manifest.txt")
+  message(FATAL_ERROR "uninstalling leaves the list of what it removed")
 endif()
 
 # In a folder that other programs use, their files and their link handlers stay, and the index is as before.
