@@ -26,9 +26,10 @@ root_owned() {
 game="$work/the player's game"
 mkdir -p "$game" "$work/home"
 tar -C "$project" --exclude='./build*' --exclude=./.git --exclude=./.cache -cf - . | tar -C "$game" -xf -
+mkdir -p "$game/build/share"
+cp -r "$baked/share/icons" "$game/build/share"
 chown -R $user "$work"
 as_user cmake -S . -B build -G Ninja --log-level=WARNING >/dev/null
-as_user cp -r "$baked/share/icons" build/share/
 as_user touch src/data/Added.cpp
 
 # The README's sudo install and uninstall, from the game's folder.
