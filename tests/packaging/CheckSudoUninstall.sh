@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
 # A user builds a copy of the game in a folder of their own and changes a source; what the README installs with sudo,
 # its sudo uninstall then removes and leaves nothing in the build folder that is root's, so that the user's next build
-# works; the user's own installation and uninstall go on as before. Root stands for sudo and an unprivileged user for
-# the player. bash CheckSudoUninstall.sh PROJECT BUILD, where BUILD has baked the icons.
+# works; the user's own installation and uninstall go on as before. Run by root, an unprivileged user stands for the
+# player; run by a user whom sudo lets in without a password, that user plays and sudo is sudo.
+# bash CheckSudoUninstall.sh PROJECT BUILD, where BUILD has baked the icons.
 set -euo pipefail
 project=$(readlink -f "$1")
 baked=$(readlink -f "$2")
-[ "$(id -u)" = 0 ] && command -v setpriv >/dev/null || exit 77
+if [ "$(id -u)" = 0 ]; then
+  command -v setpriv >/dev/null || exit 77
+  user=nobody
+  sudo=()
+  as_user() { (cd "$game" && setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups env HOME="$work/home" "$@"); }
+else
+  sudo -n true 2>/dev/null || exit 77
+  user=$(id -un)
+  sudo=(sudo -n)
+  as_user() { (cd "$game" && "$@"); }
+fi
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap '"${sudo[@]}" rm -rf "$work"' EXIT
 chmod 755 "$work"
-user=nobody
-as_user() { (cd "$game" && setpriv --reuid=$user --regid="$(id -g $user)" --clear-groups env HOME="$work/home" "$@"); }
 failures=0
 fail() {
   echo "$*" >&2
@@ -19,7 +28,7 @@ fail() {
 }
 root_owned() {
   local found
-  found=$(find "$game/build" ! -user $user)
+  found=$(find "$game/build" ! -user "$user")
   [ -z "$found" ] || fail "$1 leaves these root's:"$'\n'"$found"
 }
 
@@ -28,14 +37,14 @@ mkdir -p "$game" "$work/home"
 tar -C "$project" --exclude='./build*' --exclude=./.git --exclude=./.cache -cf - . | tar -C "$game" -xf -
 mkdir -p "$game/build/share"
 cp -r "$baked/share/icons" "$game/build/share"
-chown -R $user "$work"
+[ ${#sudo[@]} -gt 0 ] || chown -R "$user" "$work"
 as_user cmake -S . -B build -G Ninja --log-level=WARNING >/dev/null
 as_user touch src/data/Added.cpp
 
 # The README's sudo install and uninstall, from the game's folder.
 prefix="$work/usr local"
-(cd "$game" && cmake --install build --component desktop --prefix "$prefix" >/dev/null)
-(cd "$game" && cmake -P build/uninstall.cmake >/dev/null)
+(cd "$game" && "${sudo[@]}" cmake --install build --component desktop --prefix "$prefix" >/dev/null)
+(cd "$game" && "${sudo[@]}" cmake -P build/uninstall.cmake >/dev/null)
 [ ! -e "$prefix" ] || fail "the sudo uninstall leaves $(find "$prefix")"
 root_owned "the sudo installation and uninstall"
 
