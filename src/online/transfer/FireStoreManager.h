@@ -13,6 +13,8 @@
 
 namespace QbLib::DataTransfer {
 
+struct KeptReceipt;
+
 class FireStoreManager : public engine::Component {
  public:
   enum class CreateCodeResult {
@@ -75,6 +77,8 @@ class FireStoreManager : public engine::Component {
   // Receives: replaces this device's files by those offered under the code. Files that wait from an earlier try,
   // whose receipt the store did not confirm, are settled first.
   void SendCode(std::string transferCode, std::string password, DateTime utcNow, SendCodeCallback onResult);
+  // Tells the store of a receive that ended before its document said so. SendCode does it too.
+  void FinishReceivedDocument();
 
   // One read. `search` must outlive the routine. An answer that comes after the time limit is dropped.
   engine::Routine SearchStoreData(std::string transferCode, Search& search);
@@ -87,15 +91,18 @@ class FireStoreManager : public engine::Component {
                               CreateCodeResult& result);
   engine::Routine UploadUnderNewCode(TransferState& state, const std::string& password, DateTime utcNow,
                                      CreateCodeResult& result);
+  engine::Routine UploadIssued(TransferState& state, const TransferState& earlier, const StoreData& document,
+                               CreateCodeResult& result);
   engine::Routine SendCodeRoutine(std::string transferCode, std::string password, DateTime utcNow,
                                   SendCodeCallback onResult);
   engine::Routine SettleKeptReceipt(const std::string& transferCode, const std::string& password, DateTime utcNow,
                                     std::optional<SendCodeResult>& result, State& state);
-  engine::Routine Finish(const std::string& transferCode, StoreData offered, const std::string& receipt,
-                         StagedSwap& swap, DateTime utcNow, SendCodeResult& result, State& state);
+  engine::Routine Finish(const KeptReceipt& kept, DateTime utcNow, SendCodeResult& result, State& state);
+  engine::Routine RecordReceipt();
   engine::Routine GiveBack(const std::string& transferCode, StoreData offered, const std::string& receipt,
                            StagedSwap& swap, SendCodeResult& result);
-  engine::Routine TakeMark(const std::string& transferCode, int generation, const std::string& receipt, Holder& holder);
+  engine::Routine TakeMark(const std::string& transferCode, int generation, const std::string& receipt, Holder& holder,
+                           bool sentBefore);
   engine::Routine ReadMark(const std::string& transferCode, int generation, const std::string& receipt, Holder& holder);
   SendCodeResult CheckReceivable(const Search& search, const std::string& password, DateTime utcNow) const;
   engine::Routine CancelCodeRoutine(State state, DateTime utcNow, CancelCodeCallback onResult);
@@ -106,7 +113,7 @@ class FireStoreManager : public engine::Component {
   float timeoutSeconds = 0;
   int holdingHours = 0;
   int storeDataVersion = 0;
-  engine::RoutineHandle createCodeRoutine, cancelRoutine, sendCodeRoutine;
+  engine::RoutineHandle createCodeRoutine, cancelRoutine, sendCodeRoutine, recordRoutine;
 };
 
 }  // namespace QbLib::DataTransfer
