@@ -338,6 +338,32 @@ TEST_P(DeviceChangeTest, AnIssuedCodeIsDeletedOrGivenUpForANewGame) {
   EXPECT_LT(ReadText(DataFile("photoAlbumFile.sav")).size(), 4826u);
 }
 
+// A state file that still named the code would lock the new game again at the next start.
+TEST_P(DeviceChangeTest, ANewGameWhoseStateFileCannotBeWrittenIsNotBegun) {
+  support::SavedGame().Write();
+  Launch();
+  Send();
+  const std::string issued = ReadText(DataFile("datacode.sav"));
+  ASSERT_TRUE(Play("tap \"Start\"\nuntil \"Begin a new game\""));
+  const auto beginNewGame = [this](std::string_view message) {
+    return Play(fmt::format(R"(tap "Begin a new game"
+                               tap "Yes"
+                               until "{}")",
+                            message));
+  };
+  {
+    const platform::FileFault fault(platform::FileOperation::Write, "datacode.sav");
+    ASSERT_TRUE(beginNewGame("Communication failed."));
+  }
+  EXPECT_EQ(ReadText(DataFile("datacode.sav")), issued);
+  ASSERT_TRUE(Play("tap \"OK\"\nwait 0.3"));
+  ASSERT_TRUE(beginNewGame("Start"));
+  EXPECT_NE(ReadText(DataFile("datacode.sav")), issued);
+  Launch();
+  ASSERT_TRUE(Play("tap \"Start\"\nwait 4"));
+  EXPECT_TRUE(InMainScene());
+}
+
 TEST_P(DeviceChangeTest, ACodeThatTheStoreLostIsDeletedAndTheGameGoesOnHere) {
   support::SavedGame().Write();
   Launch();
