@@ -492,6 +492,41 @@ TEST_P(DeviceChangeTest, EachRefusalHasItsMessage) {
   ExpectReceiveToSay(code, "abcd", "Communication failed.");
 }
 
+// The store carries out the upload of a Send and answers it with an error.
+TEST_F(TitleTest, ASendWhoseAnswerIsLostKeepsTheGameHereUntilItsCodeIsDeleted) {
+  using Fate = support::LossyServer::Fate;
+  const support::Nginx server;
+  bool lose = true;
+  const support::LossyServer lossy(server.Url(), [&](std::string_view method, std::string_view target) {
+    return lose && method == "PUT" && target.ends_with(".json") ? Fate::Answer500 : Fate::Answer;
+  });
+  options.settings.transfer.store = lossy.Url("/");
+  support::SavedGame().Write();
+  Launch();
+  ASSERT_TRUE(Play(R"(tap "Model Change"
+                      tap "Send game data"
+                      tap /CanvasTitle/PanelKisyu/InputWindow/PanelInput1/InputField
+                      type "abcd"
+                      tap /CanvasTitle/PanelKisyu/InputWindow/PanelInput2/InputField
+                      type "abcd"
+                      tap "Send game data"
+                      until "Communication failed."
+                      tap "OK"
+                      wait 0.3)"));
+  // What may be on offer is withdrawn before anything else.
+  EXPECT_TRUE(Sees("Delete issued code"));
+  EXPECT_FALSE(Sees("----/--/--"));
+  ASSERT_TRUE(Play("back\nwait 0.3\ntap \"Start\"\nuntil \"Begin a new game\""));
+  lose = false;
+  ASSERT_TRUE(Play(R"(tap "Delete issued code"
+                      tap "Yes"
+                      until "been deleted"
+                      tap "OK"
+                      tap "Start"
+                      wait 4)"));
+  EXPECT_TRUE(InMainScene());
+}
+
 TEST_F(TitleTest, AGreyConfirmButtonSaysWhyUnderTheField) {
   support::SavedGame().Write();
   Launch();

@@ -71,7 +71,9 @@ class FireStoreManager : public engine::Component {
   void SetHoldingTime(int hours) { holdingHours = hours; }          // for which an upload can be received
   void SetDataStoreDataVersion(int version) { storeDataVersion = version; }
 
-  // These two change `state` in place and save it.
+  // These two change `state` in place and save it. An offer is saved as issued before its upload, and stays so when
+  // the store does not tell that it refused the upload, so that what may be on offer is withdrawn before the game
+  // goes on here.
   void CreateCode(State state, std::string password, DateTime utcNow, CreateCodeCallback onResult);
   void CancelCode(State state, DateTime utcNow, CancelCodeCallback onResult);
   // Receives: replaces this device's files by those offered under the code. Files that wait from an earlier try,
