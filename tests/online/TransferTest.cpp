@@ -312,7 +312,11 @@ TEST_F(LostAnswerTest, AWrongStoreAddressIsANetworkErrorAndNotALostDocument) {
 // A gateway in front of the store that gives up waiting says 504 while the store goes on, and a server that fails
 // after the work says 500: neither tells that the claim was not carried out.
 TEST_F(LostAnswerTest, AClaimAnsweredWithAServersErrorAfterItWasCarriedOutIsTheReceivers) {
-  for (const Fate error : {Fate::Answer500, Fate::Answer504}) {
+  // A real gateway too, whose patience ends while the store is still busy with the claim.
+  const support::Nginx gateway(fmt::format(
+      "location / {{ proxy_pass {}; proxy_set_header Host $http_host; proxy_read_timeout 1s; }}", lossy.Url()));
+  for (const Fate error : {Fate::Answer500, Fate::Answer504, Fate::AnswerLate}) {
+    if (error == Fate::AnswerLate) UseStore(gateway.Url("/"));
     Become("a");
     ASSERT_EQ(Offer(), Created::Success);
     const std::string code = state->TransferCode;
@@ -323,6 +327,7 @@ TEST_F(LostAnswerTest, AClaimAnsweredWithAServersErrorAfterItWasCarriedOutIsTheR
     fate = [](auto, auto) { return Fate::Answer; };
     EXPECT_ONLY_HOLDER("b", code);
   }
+  EXPECT_THAT(gateway.Requests(), testing::HasSubstr("MOVE "));
 }
 
 // The player closes the game while it says that it is communicating, and the request reaches the store afterwards:
