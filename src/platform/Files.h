@@ -36,13 +36,16 @@ struct ReadResult {
 ReadResult ReadFile(const std::filesystem::path& path);
 
 // What came of a write: the file is written, or the errno that stopped it, so that the player can be told why. It
-// tests as true when written, so that a caller that needs no reason reads it as a bool.
-class WriteResult {
+// tests as true when written, so that a caller that needs no reason reads it as a bool. It must be looked at: the
+// compiler refuses a caller that drops it, and it becomes a bool only where it is tested or asked to (Ok()), so that
+// it cannot slip unseen into a result that is dropped in turn.
+class [[nodiscard]] WriteResult {
  public:
   WriteResult() = default;
   static WriteResult Failure(int error) { return WriteResult(error == 0 ? EIO : error); }
 
-  operator bool() const { return error == 0; }
+  explicit operator bool() const { return error == 0; }
+  bool Ok() const { return error == 0; }
   int Error() const { return error; }
   // Whether the disk, or the user's share of it, is full.
   bool IsNoRoom() const { return error == ENOSPC || error == EDQUOT; }

@@ -68,7 +68,7 @@ bool WindowPlace::Write(const std::filesystem::path& file) const {
   std::string text = "# Where the game's window was left. Removing this file opens it in the middle again.\n";
   if (position) text += fmt::format("x = {}\ny = {}\n", position->x, position->y);
   text += fmt::format("width = {}\nheight = {}\nfullscreen = {}\n", size.x, size.y, fullscreen);
-  return WriteFile(file, AsBytes(text));
+  return WriteFile(file, AsBytes(text)).Ok();
 }
 
 Window::Window(bool offscreen) {

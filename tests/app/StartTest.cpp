@@ -79,7 +79,7 @@ TEST_F(StartTest, WhatAKilledWriteLeftIsClearedAwayInEveryFolderAndNothingElse) 
       {folders.publicData / ("notes.txt." + gone + ".tmp"), true},
       {documents / ("KLMNPQRSTUVWXY34.json." + gone + ".tmp"), true},  // another computer may be writing it
   };
-  for (const auto& [file, stays] : files) platform::WriteFile(file, {});
+  for (const auto& [file, stays] : files) ASSERT_TRUE(platform::WriteFile(file, {}));
   const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::minutes(61);
   fs::last_write_time(documents / ("ABCDEFGH34567899.json." + gone + ".tmp"), anHourAgo);
   Launch();
@@ -88,7 +88,7 @@ TEST_F(StartTest, WhatAKilledWriteLeftIsClearedAwayInEveryFolderAndNothingElse) 
   // The default store is this computer's alone.
   options.settings.transfer.store.clear();
   const fs::path ours = folders.store / "DataTransfer" / ("KLMNPQRSTUVWXY34.json." + gone + ".tmp");
-  platform::WriteFile(ours, {});
+  ASSERT_TRUE(platform::WriteFile(ours, {}));
   Launch();
   EXPECT_FALSE(platform::FileExists(ours));
 }

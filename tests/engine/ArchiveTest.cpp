@@ -41,7 +41,7 @@ class BundleFileTest : public testing::Test {
   std::filesystem::path Write(std::span<const ArchiveItem> items) {
     auto bytes = WriteArchive(items);
     Scramble(bytes, 0, bytes.size());
-    platform::WriteFile(folder / "bundle", bytes);
+    EXPECT_TRUE(platform::WriteFile(folder / "bundle", bytes));
     return folder / "bundle";
   }
 

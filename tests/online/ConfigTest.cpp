@@ -109,7 +109,7 @@ class IconTest : public ConfigTest {
  protected:
   IconTest() {
     for (const char* name : {"a.png", "b.png", "back\\slash"})
-      platform::WriteFile(server.Root() / name, EncodePng(Pixels(4, 4)));
+      EXPECT_TRUE(platform::WriteFile(server.Root() / name, EncodePng(Pixels(4, 4))));
     options.settings.pages.promotionIcons = options.settings.pages.siblingIcons = server.Url("/");
   }
 

@@ -266,11 +266,11 @@ TEST_F(LostAnswerTest, AGiveBackWhoseAnswerIsLostCountsOnceTheStoreShowsIt) {
   manager->SetTimeOutTime(1);
   const support::FolderContents before = support::ReadFolder(options.folders.data);
   for (const bool readable : {true, false}) {
-    // The receipt's record and the give-back are written unanswered; then the document may not be read either.
+    // The give-back is written unanswered; then the document may not be read either.
     fate = [readable, writes = 0](std::string_view method, std::string_view target) mutable {
       const bool document = target.ends_with(".json") && !target.ends_with("/store.json");
       if (document && method == "PUT") ++writes;
-      return document && (method == "PUT" || (writes == 2 && !readable)) ? Fate::Drop : Fate::Answer;
+      return document && (method == "PUT" || (writes == 1 && !readable)) ? Fate::Drop : Fate::Answer;
     };
     const platform::FileFault fault(FileOperation::Rename, "plan");
     EXPECT_EQ(Receive(code), readable ? Received::DataError : Received::Unconfirmed);
@@ -290,9 +290,155 @@ TEST_F(LostAnswerTest, AWrongStoreAddressIsANetworkErrorAndNotALostDocument) {
   UseStore(server.Url("/elsewhere/"));
   EXPECT_EQ(Withdraw(), Canceled::NetworkError);
   EXPECT_EQ(StateFile(), before);
-  UseStore(server.Url("/"));
   Become("b");
+  EXPECT_EQ(Receive(code), Received::NetworkError);
+  UseStore(server.Url("/"));
   EXPECT_EQ(Receive(code), Received::Success);
+}
+
+// The game has exactly one holder: `receiver` has it, a third device is refused and the sender cannot withdraw it.
+#define EXPECT_ONLY_HOLDER(receiver, code)         \
+  do {                                             \
+    Become(receiver);                              \
+    EXPECT_EQ(ReadText(DataFile("save")), "a");    \
+    EXPECT_FALSE(fs::exists(DataFile("waiting"))); \
+    Become("c");                                   \
+    EXPECT_EQ(Receive(code), Received::CodeNone);  \
+    EXPECT_EQ(ReadText(DataFile("save")), "c");    \
+    Become("a");                                   \
+    EXPECT_EQ(Withdraw(), Canceled::CodeNone);     \
+  } while (false)
+
+// A gateway in front of the store that gives up waiting says 504 while the store goes on, and a server that fails
+// after the work says 500: neither tells that the claim was not carried out.
+TEST_F(LostAnswerTest, AClaimAnsweredWithAServersErrorAfterItWasCarriedOutIsTheReceivers) {
+  // A real gateway too, whose patience ends while the store is still busy with the claim.
+  const support::Nginx gateway(fmt::format(
+      "location / {{ proxy_pass {}; proxy_set_header Host $http_host; proxy_read_timeout 1s; }}", lossy.Url()));
+  for (const Fate error : {Fate::Answer500, Fate::Answer504, Fate::AnswerLate}) {
+    if (error == Fate::AnswerLate) UseStore(gateway.Url("/"));
+    Become("a");
+    ASSERT_EQ(Offer(), Created::Success);
+    const std::string code = state->TransferCode;
+    Become("b");
+    WriteText(DataFile("save"), "b");
+    fate = [error](std::string_view method, auto) { return method == "MOVE" ? error : Fate::Answer; };
+    EXPECT_EQ(Receive(code), Received::Success);
+    fate = [](auto, auto) { return Fate::Answer; };
+    EXPECT_ONLY_HOLDER("b", code);
+  }
+  EXPECT_THAT(gateway.Requests(), testing::HasSubstr("MOVE "));
+}
+
+// The player closes the game while it says that it is communicating, and the request reaches the store afterwards:
+// the claim, or the document's write after it.
+TEST_F(LostAnswerTest, AReceiverThatQuitsWhileARequestIsOnTheWayFinishesAfterARestart) {
+  for (const bool claim : {true, false}) {
+    Become("a");
+    ASSERT_EQ(Offer(), Created::Success);
+    const std::string code = state->TransferCode;
+    Become("b");
+    WriteText(DataFile("save"), "b");
+    fate = [claim](std::string_view method, std::string_view target) {
+      const bool held = claim ? method == "MOVE" : method == "PUT" && IsMark(method, target);
+      return held ? Fate::Hold : Fate::Answer;
+    };
+    std::optional<Received> result;
+    manager->SendCode(code, "abcd", now, [&](Received given, auto) { result = given; });
+    ASSERT_TRUE(StepUntil([&] { return lossy.IsHolding(); }, 10));
+    Become("b");  // quits, as closing the window does, with the request still held
+    fate = [](auto, auto) { return Fate::Answer; };
+    lossy.Release();
+    EXPECT_FALSE(result);
+    // Once the store has the claim, the files are this device's, whatever the store's document says yet.
+    if (!claim) {
+      EXPECT_EQ(ReadText(DataFile("save")), "a");
+    }
+    EXPECT_EQ(Receive(code), claim ? Received::Success : Received::CodeNone);
+    EXPECT_TRUE(StepUntil([&] { return Document(code)["delFlag"] == true; }, 5));
+    EXPECT_FALSE(fs::exists(DataFile("received")));
+    EXPECT_ONLY_HOLDER("b", code);
+  }
+}
+
+// The sender's upload reached the store, but its answer did not reach the sender.
+TEST_F(LostAnswerTest, ASendWhoseAnswerIsLostStaysOnOfferUntilItIsWithdrawn) {
+  for (const Fate lost : {Fate::Drop, Fate::Answer500}) {
+    for (const bool reuse : {false, true}) {
+      Become(fmt::format("sender{}{}", static_cast<int>(lost), reuse));
+      if (reuse) {
+        ASSERT_TRUE(Offer() == Created::Success && Withdraw() == Canceled::Success);
+      }
+      manager->SetTimeOutTime(1);
+      fate = [lost](std::string_view method, std::string_view target) {
+        return IsMark(method, target) && method == "PUT" ? lost : Fate::Answer;
+      };
+      EXPECT_EQ(Offer(), Created::UploadError);
+      fate = [](auto, auto) { return Fate::Answer; };
+      const std::string code = state->TransferCode;
+      EXPECT_THAT(Document(code)["data"], testing::AllOf(testing::Ne(""), testing::Ne("cancel")));
+      // The game here stays locked under the code that may be on offer, until that is withdrawn.
+      ASSERT_TRUE(state->Load());
+      EXPECT_TRUE(state->IsBackupTransferred());
+      EXPECT_EQ(state->TransferCode, code);
+      EXPECT_EQ(Withdraw(), Canceled::Success);
+      Become("b");
+      EXPECT_EQ(Receive(code), Received::CodeNone);
+      EXPECT_EQ(ReadText(DataFile("save")), "b");
+    }
+  }
+}
+
+// An administrator may clean away the store's own document, which tells that the collection is there.
+TEST_F(LostAnswerTest, AStoreWithoutItsOwnDocumentStrandsNobody) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string first = state->TransferCode;
+  Become("d");
+  WriteText(DataFile("save"), "d");
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string second = state->TransferCode;
+  const fs::path mark = storeFolder / "DataTransfer" / "store.json";
+
+  // A claim that is lost on the way, with every read after it too late.
+  Become("b");
+  ASSERT_TRUE(fs::remove(mark));
+  manager->SetTimeOutTime(0.5);
+  fate = [claimed = false](std::string_view method, std::string_view) mutable {
+    if (method == "MOVE") claimed = true;
+    return method == "MOVE" ? Fate::Lose : claimed ? Fate::AnswerLate : Fate::Answer;
+  };
+  EXPECT_EQ(Receive(first), Received::Unconfirmed);
+  fate = [](auto, auto) { return Fate::Answer; };
+
+  // The next try, also with another code, learns that nobody holds the name and takes it.
+  Become("b");
+  EXPECT_EQ(Receive(second), Received::Success);
+  EXPECT_ONLY_HOLDER("b", first);
+  Become("c");
+  EXPECT_EQ(Receive(second), Received::Success);
+  EXPECT_EQ(ReadText(DataFile("save")), "d");
+
+  // Neither the document nor the store's own: the sender's withdrawal finds the collection all the same.
+  Become("e");
+  ASSERT_EQ(Offer(), Created::Success);
+  ASSERT_TRUE(fs::remove(DocumentFile(state->TransferCode)));
+  fs::remove(mark);
+  EXPECT_EQ(Withdraw(), Canceled::Success);
+  EXPECT_TRUE(StepUntil([&] { return fs::exists(mark); }, 5));
+}
+
+// A withdrawal that the store recorded while the state file could not be written is not done yet.
+TEST_F(TransferTest, AWithdrawalWhoseStateFileCannotBeWrittenIsNotReportedDone) {
+  ASSERT_EQ(Offer(), Created::Success);
+  const std::string before = StateFile();
+  {
+    const platform::FileFault fault(FileOperation::Write, "datacode.sav");
+    EXPECT_EQ(Withdraw(), Canceled::NetworkError);
+    EXPECT_FALSE(state->IsCanceled);
+  }
+  EXPECT_EQ(StateFile(), before);
+  EXPECT_EQ(Withdraw(), Canceled::Success);
+  EXPECT_EQ(StateFile()[48], 1);
 }
 
 TEST(TransferCodeTest, ACodeAsPastedLosesTheBlanksAroundItAndItsCase) {

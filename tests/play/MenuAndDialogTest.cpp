@@ -85,7 +85,8 @@ TEST_F(MenuAndDialogTest, TheSongsGuestAsksAboutItsAppFromTheFourthTap) {
 
 TEST_F(MenuAndDialogTest, PromotionButtonsCloseRanksAndOpenTheirOwnLinks) {
   support::Nginx server;
-  for (const char* name : {"a.png", "b.png"}) platform::WriteFile(server.Root() / name, EncodePng(Pixels(4, 4)));
+  for (const char* name : {"a.png", "b.png"})
+    ASSERT_TRUE(platform::WriteFile(server.Root() / name, EncodePng(Pixels(4, 4))));
   options.settings.pages.promotionIcons = options.settings.pages.siblingIcons = server.Url("/");
   options.settings.config.source = folder / "config.json";
   support::WriteText(options.settings.config.source, R"({"iconAndroidUrls": "qbm:a,-x,zq:b",

@@ -338,6 +338,32 @@ TEST_P(DeviceChangeTest, AnIssuedCodeIsDeletedOrGivenUpForANewGame) {
   EXPECT_LT(ReadText(DataFile("photoAlbumFile.sav")).size(), 4826u);
 }
 
+// A state file that still named the code would lock the new game again at the next start.
+TEST_P(DeviceChangeTest, ANewGameWhoseStateFileCannotBeWrittenIsNotBegun) {
+  support::SavedGame().Write();
+  Launch();
+  Send();
+  const std::string issued = ReadText(DataFile("datacode.sav"));
+  ASSERT_TRUE(Play("tap \"Start\"\nuntil \"Begin a new game\""));
+  const auto beginNewGame = [this](std::string_view message) {
+    return Play(fmt::format(R"(tap "Begin a new game"
+                               tap "Yes"
+                               until "{}")",
+                            message));
+  };
+  {
+    const platform::FileFault fault(platform::FileOperation::Write, "datacode.sav");
+    ASSERT_TRUE(beginNewGame("Communication failed."));
+  }
+  EXPECT_EQ(ReadText(DataFile("datacode.sav")), issued);
+  ASSERT_TRUE(Play("tap \"OK\"\nwait 0.3"));
+  ASSERT_TRUE(beginNewGame("Start"));
+  EXPECT_NE(ReadText(DataFile("datacode.sav")), issued);
+  Launch();
+  ASSERT_TRUE(Play("tap \"Start\"\nwait 4"));
+  EXPECT_TRUE(InMainScene());
+}
+
 TEST_P(DeviceChangeTest, ACodeThatTheStoreLostIsDeletedAndTheGameGoesOnHere) {
   support::SavedGame().Write();
   Launch();
@@ -464,6 +490,41 @@ TEST_P(DeviceChangeTest, EachRefusalHasItsMessage) {
     std::filesystem::create_directory(file);
   }
   ExpectReceiveToSay(code, "abcd", "Communication failed.");
+}
+
+// The store carries out the upload of a Send and answers it with an error.
+TEST_F(TitleTest, ASendWhoseAnswerIsLostKeepsTheGameHereUntilItsCodeIsDeleted) {
+  using Fate = support::LossyServer::Fate;
+  const support::Nginx server;
+  bool lose = true;
+  const support::LossyServer lossy(server.Url(), [&](std::string_view method, std::string_view target) {
+    return lose && method == "PUT" && target.ends_with(".json") ? Fate::Answer500 : Fate::Answer;
+  });
+  options.settings.transfer.store = lossy.Url("/");
+  support::SavedGame().Write();
+  Launch();
+  ASSERT_TRUE(Play(R"(tap "Model Change"
+                      tap "Send game data"
+                      tap /CanvasTitle/PanelKisyu/InputWindow/PanelInput1/InputField
+                      type "abcd"
+                      tap /CanvasTitle/PanelKisyu/InputWindow/PanelInput2/InputField
+                      type "abcd"
+                      tap "Send game data"
+                      until "Communication failed."
+                      tap "OK"
+                      wait 0.3)"));
+  // What may be on offer is withdrawn before anything else.
+  EXPECT_TRUE(Sees("Delete issued code"));
+  EXPECT_FALSE(Sees("----/--/--"));
+  ASSERT_TRUE(Play("back\nwait 0.3\ntap \"Start\"\nuntil \"Begin a new game\""));
+  lose = false;
+  ASSERT_TRUE(Play(R"(tap "Delete issued code"
+                      tap "Yes"
+                      until "been deleted"
+                      tap "OK"
+                      tap "Start"
+                      wait 4)"));
+  EXPECT_TRUE(InMainScene());
 }
 
 TEST_F(TitleTest, AGreyConfirmButtonSaysWhyUnderTheField) {

@@ -77,7 +77,7 @@ TEST_F(CrowOfferTest, WithNothingToShowItApologises) {
 
 TEST_F(CrowOfferTest, ABannerOpensItsLinkAndPaysWhenClosed) {
   support::Nginx server;
-  platform::WriteFile(server.Root() / "banner.png", EncodePng(Pixels(60, 80, {240, 180, 90, 255})));
+  ASSERT_TRUE(platform::WriteFile(server.Root() / "banner.png", EncodePng(Pixels(60, 80, {240, 180, 90, 255}))));
   BeginWithBanner(server.Url("/banner.png"));
   Accept();
   ASSERT_TRUE(Play("tap /CanvasLocalAd/Window/Banner\naway 60\ntap \"Close\""));

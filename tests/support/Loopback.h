@@ -1,5 +1,5 @@
 // Servers on the loopback interface: a real nginx with WebDAV, a port that accepts and then says nothing, and a
-// server in front of another one that loses the answers of the requests that a test picks.
+// server in front of another one that loses, replaces or holds up the answers of the requests that a test picks.
 #pragma once
 
 #include <arpa/inet.h>
@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -100,18 +101,30 @@ class Nginx {
   pid_t process = 0;
 };
 
-// Passes each request on to `upstream` and, unless `fate` says otherwise, its answer back. A request is always carried
-// out, so that a lost answer leaves the client not knowing whether it was.
+// Passes each request on to `upstream` and, unless `fate` says otherwise, its answer back. A request is carried out
+// unless it is lost on the way, so that a lost answer leaves the client not knowing whether it was.
 class LossyServer {
  public:
-  enum class Fate { Answer, Drop, AnswerLate };
+  enum class Fate {
+    Answer,
+    Drop,
+    Lose,  // neither passed on nor answered, as a connection that breaks on the way there
+    AnswerLate,
+    Answer500,  // carried out, and answered as a server that failed afterwards
+    Answer504,  // carried out, and answered as a gateway that gave up waiting for it
+    Hold,       // not passed on before Release(), and then answered as usual; later requests wait behind it
+  };
   using Rule = std::function<Fate(std::string_view method, std::string_view target)>;
 
   LossyServer(std::string upstreamUrl, Rule fate) : upstream(Port(upstreamUrl)), fate(std::move(fate)) {
     thread = std::thread([this] { Serve(); });
   }
   ~LossyServer() {
-    stopping = true;
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+      changed.notify_all();
+    }
     shutdown(listener.Socket(), SHUT_RDWR);
     thread.join();
   }
@@ -121,6 +134,22 @@ class LossyServer {
   std::vector<std::string> Requests() const {
     const std::lock_guard lock(mutex);
     return requests;
+  }
+
+  bool IsHolding() const {
+    const std::lock_guard lock(mutex);
+    return holding;
+  }
+  // Waits, at most that long, until a request is held.
+  bool WaitUntilHolding(std::chrono::milliseconds patience = std::chrono::milliseconds(60'000)) {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, patience, [this] { return holding; });
+  }
+  // Lets the held request go on, or else the next one that is to be held.
+  void Release() {
+    const std::lock_guard lock(mutex);
+    released = true;
+    changed.notify_all();
   }
 
   static constexpr auto kLate = std::chrono::milliseconds(1500);
@@ -172,9 +201,21 @@ class LossyServer {
         requests.push_back(method + " " + target);
       }
       const Fate chosen = fate(method, target);
-      const std::string answer = Forward(request);
+      if (chosen == Fate::Hold) {
+        std::unique_lock lock(mutex);
+        holding = true;
+        changed.notify_all();
+        changed.wait(lock, [this] { return released || stopping; });
+        holding = released = false;
+      }
+      if (chosen == Fate::Lose) continue;
+      std::string answer = Forward(request);
       if (chosen == Fate::Drop) continue;
       if (chosen == Fate::AnswerLate) std::this_thread::sleep_for(kLate);
+      if (chosen == Fate::Answer500 || chosen == Fate::Answer504) {
+        const int status = chosen == Fate::Answer500 ? 500 : 504;
+        answer = fmt::format("HTTP/1.1 {} Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", status);
+      }
       send(client.Get(), answer.data(), answer.size(), MSG_NOSIGNAL);
     }
   }
@@ -184,6 +225,8 @@ class LossyServer {
   SilentServer listener;
   std::atomic<bool> stopping = false;
   mutable std::mutex mutex;
+  std::condition_variable changed;
+  bool holding = false, released = false;
   std::vector<std::string> requests;
   std::thread thread;
 };

@@ -96,11 +96,12 @@ int LocaleManager::LocaleGetSetDataBuffer(bool save, std::span<uint8_t> buffer, 
 }
 
 void LocaleManager::SaveLoadFile(bool save) {
-  SaveLoadRecordFile(save, localesaveFileName, LocaleGetSetDataSize(), [this](RecordPacker& packer) {
+  // Written again with the next change; the game runs on without it meanwhile.
+  static_cast<void>(SaveLoadRecordFile(save, localesaveFileName, LocaleGetSetDataSize(), [this](RecordPacker& packer) {
     packer.Field(m_sys_i);
     // A damaged file must not choose a column that the text tables lack. It starts as on the first day.
     if (packer.IsReading() && !IsLanguage(GetLocale())) m_sys_i[SYS_LOCALE_INIT] = m_sys_i[SYS_LOCALE] = 0;
-  });
+  }));
 }
 
 }  // namespace Qb::Kivo

@@ -107,7 +107,7 @@ bool CopyDirectory(const fs::path& sourceDirName, const fs::path& destDirName) {
 
 void BadFileKeeper::Keep(const fs::path& file) {
   unkept.insert(file);
-  MayReplace(file);
+  static_cast<void>(MayReplace(file));  // a copy that cannot be made yet is made before the next write
 }
 
 platform::WriteResult BadFileKeeper::Settle(const fs::path& file, ByteView read, ByteView again) {

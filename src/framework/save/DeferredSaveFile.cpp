@@ -9,7 +9,7 @@
 namespace Qb::Kivo {
 
 bool DeferredSaveFile::Load() {
-  if (!Util::CheckDataFileExists(fileName)) return Write();
+  if (!Util::CheckDataFileExists(fileName)) return Write().Ok();
 
   const std::filesystem::path path = Util::GetDataFileName(fileName);
   Bytes file;
@@ -21,14 +21,14 @@ bool DeferredSaveFile::Load() {
     Unpack(file);
   } catch (const Util::PackingError&) {
     badFiles.Keep(path);
-    Write();
+    static_cast<void>(Write());  // the load has failed already; the next save writes again
     return false;
   }
   saveDelayEnabled = false;
   lastSave = {};
   // What the read left over or changed would be gone after the next save.
   try {
-    badFiles.Settle(path, file, Pack());
+    static_cast<void>(badFiles.Settle(path, file, Pack()));  // what is in memory is written again with the next save
   } catch (const Util::PackingError&) {
     badFiles.Keep(path);
   }
@@ -59,7 +59,7 @@ void DeferredSaveFile::ForgetFailedSave() {
 
 void DeferredSaveFile::RequestSave(bool mayDefer) {
   if (!mayDefer || Time::Now() - lastSaveTime >= saveDelayTimeDefaultSetting) {
-    SaveNow();
+    static_cast<void>(SaveNow());  // a failure stays in lastSave and is tried again
     return;
   }
   saveDelayEnabled = true;
@@ -70,7 +70,7 @@ void DeferredSaveFile::RequestSave(bool mayDefer) {
 void DeferredSaveFile::CountDown() {
   if (!saveDelayEnabled) return;
   saveDelayTimer -= static_cast<float>(Time::Delta());
-  if (saveDelayTimer <= 0) SaveNow();
+  if (saveDelayTimer <= 0) static_cast<void>(SaveNow());
 }
 
 }  // namespace Qb::Kivo

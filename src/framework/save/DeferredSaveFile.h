@@ -54,9 +54,9 @@ class DeferredSaveManager : public SingletonComponent<T>, public DeferredSaveFil
  public:
   void OnUpdate() override { CountDown(); }
   void OnPause(bool paused) override {
-    if (paused) FlushPendingSave();
+    if (paused) static_cast<void>(FlushPendingSave());  // a failure stays in lastSave and is tried again
   }
-  void OnQuit() override { FlushPendingSave(); }
+  void OnQuit() override { static_cast<void>(FlushPendingSave()); }
 
  protected:
   using DeferredSaveFile::DeferredSaveFile;

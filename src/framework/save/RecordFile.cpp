@@ -26,7 +26,7 @@ platform::WriteResult SaveLoadRecordFile(bool save, std::string_view fileName, i
     RecordPacker record(false, buffer, 0);
     layout(record);
     // A file of another length, or one whose values the read had to change, is not what the game wrote.
-    badFiles.Settle(path, file, LaidOut(size, layout));
+    static_cast<void>(badFiles.Settle(path, file, LaidOut(size, layout)));  // written again with the next save
     return {};
   }
   if (!save) badFiles.Keep(path);  // a file that is there but cannot be read

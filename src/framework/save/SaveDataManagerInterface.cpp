@@ -50,7 +50,7 @@ bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
       badFiles.Keep(path);
       if (read) payload = ReadWholeCopies(size, file);
       // Written whole again, it is told of at this start only.
-      if (payload) badFiles.Settle(path, file, Util::EncodeProtectBytes(*payload));
+      if (payload) static_cast<void>(badFiles.Settle(path, file, Util::EncodeProtectBytes(*payload)));
     }
     if (payload) {
       DataReadWrite(false, fileNumber, *payload);
@@ -178,7 +178,7 @@ bool SaveFiles::CheckLoadable(int fileNumber) {
   if (read && ReadPayload(fileNumber, size, file)) return true;
   badFiles.Keep(path);
   const auto payload = read ? ReadWholeCopies(size, file) : std::nullopt;
-  if (payload) badFiles.Settle(path, file, Util::EncodeProtectBytes(*payload));
+  if (payload) static_cast<void>(badFiles.Settle(path, file, Util::EncodeProtectBytes(*payload)));
   return payload.has_value();
 }
 

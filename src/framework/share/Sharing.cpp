@@ -36,7 +36,7 @@ Permission SaveImageToGallery(ByteView png, std::string_view album, std::string_
                               const MediaSaveCallback& callback, platform::WriteResult* written) {
   const platform::SavedPicture saved = Platform::Get().SaveToGallery(album, fileName, png);
   if (written) *written = saved.written;
-  if (callback) callback(saved.written, saved.path.string());
+  if (callback) callback(saved.written.Ok(), saved.path.string());
   return saved.written ? Permission::Granted : Permission::Denied;
 }
 

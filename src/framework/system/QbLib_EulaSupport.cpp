@@ -18,8 +18,9 @@ void QbLib_EulaSupport::Init(int termsVersion, int privacyVersion) {
 }
 
 void QbLib_EulaSupport::SaveLoadEulaSupport(bool save) {
-  SaveLoadRecordFile(save, eulaSupportsaveFileName, kRecordSize,
-                     [](RecordPacker& record) { record.Fields(eulaVer, ppVer); });
+  // Written again with the next change; the game runs on without it meanwhile.
+  static_cast<void>(SaveLoadRecordFile(save, eulaSupportsaveFileName, kRecordSize,
+                                       [](RecordPacker& record) { record.Fields(eulaVer, ppVer); }));
 }
 
 QbLib_EulaSupport::State QbLib_EulaSupport::GetState(int storedVersion, int currentVersion) {

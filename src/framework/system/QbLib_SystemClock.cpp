@@ -94,7 +94,8 @@ void QbLib_System::ClearProtectData() {
 
 void QbLib_System::SaveLoadProtectSupportTime(bool save) {
   if (!save) ClearProtectData();
-  SaveLoadRecordFile(save, protectSupportsaveFileName, sizeof(RecordWords), LayOutRecord);
+  // Written again with the next change; the game runs on without it meanwhile.
+  static_cast<void>(SaveLoadRecordFile(save, protectSupportsaveFileName, sizeof(RecordWords), LayOutRecord));
 }
 
 int64_t QbLib_System::currentTimeMillis() { return DeviceClock().NowMs(); }

@@ -13,11 +13,13 @@ void SuspendResumeSave::SaveLoadSuspendResume(bool save) {
     std::ranges::replace_if(
         m_floatArray, [](float value) { return !std::isfinite(value); }, 0.f);
   };
-  SaveLoadRecordFile(save, saveLoadSuspendsaveFileName, sizeof m_floatArray, [&](RecordPacker& record) {
-    if (record.IsWriting()) keepFinite();
-    record.Field(m_floatArray);
-    if (record.IsReading()) keepFinite();
-  });
+  // Written again with the next change; the game runs on without it meanwhile.
+  static_cast<void>(
+      SaveLoadRecordFile(save, saveLoadSuspendsaveFileName, sizeof m_floatArray, [&](RecordPacker& record) {
+        if (record.IsWriting()) keepFinite();
+        record.Field(m_floatArray);
+        if (record.IsReading()) keepFinite();
+      }));
 }
 
 void SuspendResumeSave::SetPosXY(float x, float y, float zoom) {

@@ -17,7 +17,7 @@ std::string SuzumeNameData::Name() {
 bool SuzumeNameData::SetName(std::string_view name) {
   if (name.empty()) return true;
   Util::WaitForWritesBeside();
-  return platform::WriteFile(path(), AsBytes(name));
+  return platform::WriteFile(path(), AsBytes(name)).Ok();
 }
 
 }  // namespace Qb::Kivo

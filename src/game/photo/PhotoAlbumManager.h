@@ -87,7 +87,7 @@ class PhotoAlbumManager : public DeferredSaveManager<PhotoAlbumManager> {
   // --- The file
 
   bool LoadPhotoAlbumFile() { return Load(); }
-  bool SaveLoadPhotoAlbumFile(bool isSave) { return isSave ? SaveNow() : Load(); }
+  bool SaveLoadPhotoAlbumFile(bool isSave) { return isSave ? SaveNow().Ok() : Load(); }
   void SavePhotoAlbumFile(bool saveDelayEnable) { RequestSave(saveDelayEnable); }
   void SavePhotoAlbumFileSaveDelayEnable() { RequestSave(true); }
   int PhotoAlbumFileGetSetDataBuffer(bool save, ByteSpan buffer, int pos, bool sizeOnly);

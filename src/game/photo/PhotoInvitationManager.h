@@ -66,7 +66,7 @@ class PhotoInvitationManager : public DeferredSaveManager<PhotoInvitationManager
   // --- The file
 
   bool LoadPhotoInvitationFile() { return Load(); }
-  bool SaveLoadPhotoInvitationFile(bool isSave) { return isSave ? SaveNow() : Load(); }
+  bool SaveLoadPhotoInvitationFile(bool isSave) { return isSave ? SaveNow().Ok() : Load(); }
   void SavePhotoInvitationFile(bool saveDelayEnable) { RequestSave(saveDelayEnable); }
   void SavePhotoInvitationFileSaveDelayEnable() { RequestSave(true); }
   int PhotoInvitationFileGetSetDataBuffer(bool save, ByteSpan buffer, int pos, bool sizeOnly);

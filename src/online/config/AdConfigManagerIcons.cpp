@@ -32,7 +32,9 @@ Routine SetImageFromUrlToEnum(Handle<Button> button, std::string url, bool enabl
     const WebCall download(std::move(request));
     co_await download.Wait();
     texture = download.Picture();
-    if (texture && !cache.empty()) platform::WriteFile(cache, platform::AsBytes(download.Response().body));
+    // Without a copy the icon is only downloaded again.
+    if (texture && !cache.empty())
+      static_cast<void>(platform::WriteFile(cache, platform::AsBytes(download.Response().body)));
   }
   auto* image = button ? dynamic_cast<Image*>(button->Target()) : nullptr;
   if (!texture || !image) co_return;

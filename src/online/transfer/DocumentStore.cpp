@@ -17,6 +17,7 @@ using platform::HttpRequest;
 using platform::HttpResponse;
 using platform::Platform;
 
+constexpr int kForbidden = 403;
 constexpr int kNotFound = 404;
 constexpr int kConflict = 409;
 constexpr int kPreconditionFailed = 412;
@@ -24,6 +25,7 @@ constexpr int kServerError = 500;
 
 // Beside the documents of a collection on a server; no document id looks like it.
 constexpr std::string_view kCollectionMark = "store.json";
+constexpr std::string_view kCollectionMarkText = "{}\n";
 // What holds a claim's receipt, inside the claimed name.
 constexpr std::string_view kReceipt = "receipt";
 constexpr size_t kAsideBytes = 12;
@@ -53,22 +55,30 @@ ReadStatus StatusOf(platform::ReadStatus status, const fs::path& place) {
 
 bool IsOnServer() { return platform::IsWebAddress(Platform::Get().GetSettings().transfer.store); }
 
-// A connection that ends before its answer may have carried the whole request.
-bool Unanswered(const HttpResponse& response) { return response.timedOut || response.status == 0; }
+// A connection that ends before its answer may have carried the whole request, and so may a request that a server or
+// a gateway in front of it answers with an error of its own (5xx): a gateway that gives up waiting says 504 while the
+// store goes on. Only a refusal (4xx) says that nothing was done.
+bool Unanswered(const HttpResponse& response) {
+  return response.timedOut || response.status == 0 || response.status >= 500;
+}
 
 WriteStatus StatusOf(const HttpResponse& response) {
   return response.Ok() ? WriteStatus::Written : Unanswered(response) ? WriteStatus::Unanswered : WriteStatus::Failed;
 }
 
-// The first document finds no collection to go into, which servers report in different ways.
+// The first document finds no collection to go into, which servers report in different ways. Writing a whole
+// document again changes nothing, so the second answer tells, unless it refuses what the first may have done.
 void Put(const HttpRequest& put, const std::string& collectionUrl, const WriteCallback& done) {
   platform::Http& http = Platform::Get().GetHttp();
   http.Send(put, [&http, put, collectionUrl, done](const HttpResponse& first) {
     if (first.status != kConflict && first.status != kNotFound && first.status != kServerError)
       return done(StatusOf(first));
-    http.Send({.url = collectionUrl, .method = "MKCOL"}, [&http, put, done](const HttpResponse& made) {
-      if (!made.Ok()) return done(Unanswered(made) ? WriteStatus::Unanswered : WriteStatus::Failed);
-      http.Send(put, [done](const HttpResponse& second) { done(StatusOf(second)); });
+    const bool firstUnsure = Unanswered(first);
+    http.Send({.url = collectionUrl, .method = "MKCOL"}, [&http, put, done, firstUnsure](const HttpResponse&) {
+      http.Send(put, [done, firstUnsure](const HttpResponse& second) {
+        const WriteStatus status = StatusOf(second);
+        done(status == WriteStatus::Failed && firstUnsure ? WriteStatus::Unanswered : status);
+      });
     });
   });
 }
@@ -86,12 +96,23 @@ void Answer(const ReadCallback& done, ReadStatus status, std::string text) {
   engine::World::Current().Post([done, status, text = std::move(text)] { done(status, text); });
 }
 
+// Where the store's own document is missing, as an administrator may clean it away, the collection itself tells: a
+// server answers for a folder that is there (with a listing, or a refusal to list it) and says 404 for one that is
+// not. Its document is then written again.
 void ReadFromServer(std::string_view collection, std::string url, ReadCallback done) {
-  Get(std::move(url), [done,
-                       mark = Locate(fmt::format("{}/{}", collection, kCollectionMark))](const HttpResponse& got) {
+  Get(std::move(url), [done, mark = Locate(fmt::format("{}/{}", collection, kCollectionMark)),
+                       folder = Locate(collection) + "/"](const HttpResponse& got) {
     if (got.Ok()) return done(ReadStatus::Found, got.body);
     if (got.status != kNotFound) return done(ReadStatus::Failed, {});
-    Get(mark, [done](const HttpResponse& marked) { done(marked.Ok() ? ReadStatus::Missing : ReadStatus::Unsure, {}); });
+    Get(mark, [done, mark, folder](const HttpResponse& marked) {
+      if (marked.Ok()) return done(ReadStatus::Missing, {});
+      if (marked.status != kNotFound) return done(ReadStatus::Unsure, {});
+      Get(folder, [done, mark](const HttpResponse& listed) {
+        if (!listed.Ok() && listed.status != kForbidden) return done(ReadStatus::Unsure, {});
+        Platform::Get().GetHttp().Send(PutOf(mark, std::string(kCollectionMarkText)), [](auto&) {});
+        done(ReadStatus::Missing, {});
+      });
+    });
   });
 }
 
@@ -101,16 +122,15 @@ void ClaimOnServer(std::string_view collection, std::string_view name, std::stri
   const std::string claimed = LocateClaim(collection, name) + "/";
   const std::string aside =
       fmt::format("{}.{}/", LocateClaim(collection, name), codec::ToBase64Url(codec::SecureRandomBytes(kAsideBytes)));
+  // Until the move is sent, nothing can have been taken.
   Put(PutOf(aside + std::string(kReceipt), std::move(receipt)), aside, [aside, claimed, done](WriteStatus written) {
-    if (written != WriteStatus::Written) {
-      return done(written == WriteStatus::Unanswered ? ClaimStatus::Unanswered : ClaimStatus::Failed);
-    }
+    if (written != WriteStatus::Written) return done(ClaimStatus::Failed);
     const HttpRequest move{.url = aside, .method = "MOVE", .headers = {"Destination: " + claimed, "Overwrite: F"}};
+    // Any answer but these two may come after the move was carried out, or before it is.
     Platform::Get().GetHttp().Send(move, [done](const HttpResponse& moved) {
       done(moved.Ok()                            ? ClaimStatus::Taken
            : moved.status == kPreconditionFailed ? ClaimStatus::Refused
-           : Unanswered(moved)                   ? ClaimStatus::Unanswered
-                                                 : ClaimStatus::Failed);
+                                                 : ClaimStatus::Unanswered);
     });
   });
 }
@@ -119,7 +139,7 @@ void ClaimOnServer(std::string_view collection, std::string_view name, std::stri
 ClaimStatus ClaimInFolder(const fs::path& claimed, std::string_view receipt) {
   const fs::path aside = claimed.string() + "." + codec::ToBase64Url(codec::SecureRandomBytes(kAsideBytes));
   std::error_code error;
-  const bool written = platform::WriteFile(aside / kReceipt, platform::AsBytes(receipt));
+  const bool written = platform::WriteFile(aside / kReceipt, platform::AsBytes(receipt)).Ok();
   if (written) fs::rename(aside, claimed, error);
   if (written && !error) return ClaimStatus::Taken;
   fs::remove_all(aside, error);
@@ -141,11 +161,13 @@ void Write(std::string_view collection, std::string_view id, std::string documen
     const std::string collectionUrl = Locate(collection) + "/";
     const std::string mark = Locate(fmt::format("{}/{}", collection, kCollectionMark));
     Put(PutOf(place, std::move(document)), collectionUrl, [mark, done](WriteStatus status) {
-      if (status == WriteStatus::Written) Platform::Get().GetHttp().Send(PutOf(mark, "{}\n"), [](auto&) {});
+      if (status == WriteStatus::Written) {
+        Platform::Get().GetHttp().Send(PutOf(mark, std::string(kCollectionMarkText)), [](auto&) {});
+      }
       done(status);
     });
   } else {
-    const bool written = platform::WriteFile(place, platform::AsBytes(document));
+    const bool written = platform::WriteFile(place, platform::AsBytes(document)).Ok();
     engine::World::Current().Post([done, written] { done(written ? WriteStatus::Written : WriteStatus::Failed); });
   }
 }

@@ -3,7 +3,8 @@
 // it is gone. Names must be plain file names.
 //
 // A server shows that a collection is there by a document of the store's own beside the others, which every write
-// leaves, since a wrong address answers a document that is not there as a collection that holds none would.
+// leaves, since a wrong address answers a document that is not there as a collection that holds none would. Where
+// that document is gone, the collection's folder tells, and the document is written again.
 #pragma once
 
 #include <functional>
@@ -22,15 +23,15 @@ enum class ReadStatus {
 
 enum class WriteStatus {
   Written,
-  Failed,
-  Unanswered,  // it may have arrived, or may yet
+  Failed,      // refused (4xx), or never sent
+  Unanswered,  // it may have arrived, or may yet: no answer, or an error of the server or of a gateway (5xx)
 };
 
 enum class ClaimStatus {
   Taken,       // by this receipt
   Refused,     // a receipt took the name first, which may be this one in an earlier try
-  Failed,      // not taken: the store said no
-  Unanswered,  // it may have been taken, or may yet be
+  Failed,      // not taken: the request that takes it was never sent
+  Unanswered,  // it may have been taken, or may yet be: every answer but a refusal (412) and success
 };
 
 using ReadCallback = std::function<void(ReadStatus status, std::string_view document)>;

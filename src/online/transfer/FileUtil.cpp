@@ -7,7 +7,7 @@
 
 namespace QbLib::DataTransfer {
 
-bool FileUtil::Save(const Path& filePath, ByteView bytes) { return platform::WriteFile(filePath, bytes); }
+bool FileUtil::Save(const Path& filePath, ByteView bytes) { return platform::WriteFile(filePath, bytes).Ok(); }
 
 bool FileUtil::Save(std::string_view fileName, ByteView bytes, const Path& dirPath) {
   return Save(FilePathUtil::GetFilePath(fileName, dirPath), bytes);

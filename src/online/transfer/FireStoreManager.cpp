@@ -9,6 +9,14 @@
 #include "framework/codec/Ciphers.h"
 
 namespace QbLib::DataTransfer {
+
+// A receipt that the store has not confirmed, kept with the files that wait for it.
+struct KeptReceipt {
+  std::string transferCode;
+  std::string receipt;
+  StoreData offered;  // as it was read
+};
+
 namespace {
 
 using engine::Routine;
@@ -17,17 +25,12 @@ constexpr int kMostCandidates = 3;
 constexpr int64_t kTicksPerHour = Qb::Kivo::kMillisPerHour * DateTime::kTicksPerMilli;
 
 constexpr size_t kReceiptBytes = 12;
+// How often one receipt is sent to take a mark whose name stays free after an unknown answer.
+constexpr int kMostClaims = 2;
 
 engine::Handle<FireStoreManager> instance;
 
 using Holder = FireStoreManager::Holder;
-
-// A receipt that the store did not confirm, kept with the files that wait for it.
-struct KeptReceipt {
-  std::string transferCode;
-  std::string receipt;
-  StoreData offered;  // as it was read
-};
 
 std::string NoteOf(const KeptReceipt& kept) {
   return nlohmann::json{
@@ -44,6 +47,29 @@ std::optional<KeptReceipt> KeptReceiptOf(std::string_view note) {
   std::optional<StoreData> offered = StoreData::FromJson(object["offered"].dump());
   if (!offered) return std::nullopt;
   return KeptReceipt{object["code"], object["receipt"], std::move(*offered)};
+}
+
+// What the store is still to be told of a receive: the code and its document as received.
+std::filesystem::path RecordNoteFile(const std::filesystem::path& root) { return root / "received" / "note"; }
+
+void DropRecordNote(const std::filesystem::path& root) {
+  std::error_code ignored;
+  std::filesystem::remove_all(RecordNoteFile(root).parent_path(), ignored);
+}
+
+std::string RecordNoteOf(const std::string& transferCode, const StoreData& received) {
+  return nlohmann::json{{"code", transferCode}, {"received", nlohmann::json::parse(received.ToJson())}}.dump();
+}
+
+std::optional<std::pair<std::string, StoreData>> RecordOf(std::string_view note) {
+  const nlohmann::json object = nlohmann::json::parse(note, nullptr, false);
+  if (!object.is_object() || !object.value("code", nlohmann::json()).is_string() || !object.contains("received")) {
+    return std::nullopt;
+  }
+  const std::string code = object["code"];
+  std::optional<StoreData> received = StoreData::FromJson(object["received"].dump());
+  if (!received || !TransferState::IsTransferCode(code)) return std::nullopt;
+  return std::pair{code, std::move(*received)};
 }
 
 // The mark of each upload under a code has its own name, so that an upload after a withdrawal can be received.
@@ -148,8 +174,9 @@ Routine FireStoreManager::CreateCodeRoutine(State state, std::string password, D
   onResult(result);
 }
 
-// The state says "issued" before the upload starts, so that a crash during it cannot leave the game playable on two
-// devices.
+// The state says "issued" under the code before the upload starts, so that neither a crash during it nor an answer
+// that never comes can leave the game playable here while the store may offer it: until the store tells that the
+// upload was refused, the player withdraws it before playing on.
 Routine FireStoreManager::UploadAgain(TransferState& state, StoreData& document, const std::string& password,
                                       DateTime utcNow, CreateCodeResult& result) {
   const TransferState earlier = state.Clone();
@@ -160,17 +187,12 @@ Routine FireStoreManager::UploadAgain(TransferState& state, StoreData& document,
     state = earlier;
     co_return;
   }
-  WriteStatus status{};
-  co_await Upload(state.TransferCode, document, status);
-  if (status == WriteStatus::Written) result = CreateCodeResult::Success;
-  if (status == WriteStatus::Failed) {
-    state = earlier;
-    state.Save();
-  }
+  co_await UploadIssued(state, earlier, document, result);
 }
 
 Routine FireStoreManager::UploadUnderNewCode(TransferState& state, const std::string& password, DateTime utcNow,
                                              CreateCodeResult& result) {
+  const TransferState earlier = state.Clone();
   Search search;
   int candidates = 0;
   do {
@@ -184,11 +206,23 @@ Routine FireStoreManager::UploadUnderNewCode(TransferState& state, const std::st
 
   state.UpdateTime(utcNow);
   const StoreData document(rootFolderPath, fileList, state, password, storeDataVersion, utcNow);
-  if (document.data.empty()) co_return;
+  if (document.data.empty() || !state.Save()) {
+    state = earlier;
+    co_return;
+  }
+  co_await UploadIssued(state, earlier, document, result);
+}
+
+Routine FireStoreManager::UploadIssued(TransferState& state, const TransferState& earlier, const StoreData& document,
+                                       CreateCodeResult& result) {
   WriteStatus status{};
   co_await Upload(state.TransferCode, document, status);
-  // The player reads the code from the state file, so an upload that is not recorded there is of no use.
-  if (status == WriteStatus::Written && state.Save()) result = CreateCodeResult::Success;
+  if (status == WriteStatus::Written) result = CreateCodeResult::Success;
+  if (status != WriteStatus::Failed) co_return;
+  // Refused, so nothing is on offer. Should the state file keep saying otherwise, withdrawing finds the document
+  // as it was, or none, and succeeds.
+  state = earlier;
+  [[maybe_unused]] const bool saved = state.Save();
 }
 
 void FireStoreManager::SendCode(std::string transferCode, std::string password, DateTime utcNow,
@@ -198,10 +232,15 @@ void FireStoreManager::SendCode(std::string transferCode, std::string password, 
       StartRoutine(SendCodeRoutine(std::move(transferCode), std::move(password), utcNow, std::move(onResult)));
 }
 
+void FireStoreManager::FinishReceivedDocument() {
+  if (!recordRoutine.IsRunning()) recordRoutine = StartRoutine(RecordReceipt());
+}
+
 Routine FireStoreManager::SendCodeRoutine(std::string transferCode, std::string password, DateTime utcNow,
                                           SendCodeCallback onResult) {
   if (!Util::IsValidPassword(password)) co_return onResult(SendCodeResult::InvalidPassword, nullptr);
   transferCode = TransferState::AsTransferCode(transferCode);
+  co_await RecordReceipt();
   State state;
   std::optional<SendCodeResult> settled;
   co_await SettleKeptReceipt(transferCode, password, utcNow, settled, state);
@@ -212,19 +251,23 @@ Routine FireStoreManager::SendCodeRoutine(std::string transferCode, std::string 
   const SendCodeResult verdict = CheckReceivable(search, password, utcNow);
   if (verdict != SendCodeResult::Success) co_return onResult(verdict, nullptr);
 
-  // The files change only once this device holds the mark, which one device alone can take.
+  // The files change only once this device holds the mark, which one device alone can take. They wait on disk with
+  // the receipt before the store can take it, so that a game that quits or is killed meanwhile finishes at its next
+  // try.
   bool noRoom = false;
   const std::unique_ptr<StagedSwap> swap = search.document.Stage(rootFolderPath, &noRoom);
   if (!swap) co_return onResult(noRoom ? SendCodeResult::NoRoom : SendCodeResult::DataError, nullptr);
-  const std::string receipt = NewReceipt();
+  const KeptReceipt kept{transferCode, NewReceipt(), std::move(search.document)};
+  if (!swap->KeepAside(NoteOf(kept))) co_return onResult(SendCodeResult::NetworkError, nullptr);
   Holder holder{};
-  co_await TakeMark(transferCode, search.document.generateCount, receipt, holder);
-  if (holder == Holder::Other) co_return onResult(SendCodeResult::CodeNone, nullptr);
-  if (holder == Holder::Nobody) co_return onResult(SendCodeResult::NetworkError, nullptr);
-  if (holder == Holder::Unknown)
-    co_return onResult(KeepAside(*swap, {transferCode, receipt, search.document}), nullptr);
+  co_await TakeMark(transferCode, kept.offered.generateCount, kept.receipt, holder, false);
+  if (holder == Holder::Unknown) co_return onResult(SendCodeResult::Unconfirmed, nullptr);
+  if (holder != Holder::Self) {
+    StagedSwap::DropKept(rootFolderPath);
+    co_return onResult(holder == Holder::Other ? SendCodeResult::CodeNone : SendCodeResult::NetworkError, nullptr);
+  }
   SendCodeResult result{};
-  co_await Finish(transferCode, std::move(search.document), receipt, *swap, utcNow, result, state);
+  co_await Finish(kept, utcNow, result, state);
   onResult(result, state);
 }
 
@@ -250,7 +293,7 @@ Routine FireStoreManager::SettleKeptReceipt(const std::string& transferCode, con
   if (search.result == SearchResult::Success && search.document.generateCount > generation) {
     holder = Holder::Nobody;  // offered again since
   } else if (search.result != SearchResult::TimeOut) {
-    co_await ReadMark(kept->transferCode, generation, kept->receipt, holder);
+    co_await TakeMark(kept->transferCode, generation, kept->receipt, holder, true);
   }
   if (holder == Holder::Unknown) {
     result = SendCodeResult::Unconfirmed;
@@ -261,31 +304,53 @@ Routine FireStoreManager::SettleKeptReceipt(const std::string& transferCode, con
     if (same && holder == Holder::Other) result = SendCodeResult::CodeNone;
     co_return;
   }
+  SendCodeResult finished{};
+  co_await Finish(*kept, utcNow, finished, state);
+  result = finished;
+}
+
+// The mark has decided, so the files go in place at once; the store's document says so afterwards, from a note that
+// stays until it has, so that a game that quits or is killed in between tells the store at its next start.
+Routine FireStoreManager::Finish(const KeptReceipt& kept, DateTime utcNow, SendCodeResult& result, State& state) {
   const std::unique_ptr<StagedSwap> swap = StagedSwap::TakeUp(rootFolderPath);
   if (swap->Staged() != SwapResult::Done) {
     result = SendCodeResult::DataError;
     co_return;
   }
-  SendCodeResult finished{};
-  co_await Finish(kept->transferCode, kept->offered, kept->receipt, *swap, utcNow, finished, state);
-  result = finished;
-}
-
-Routine FireStoreManager::Finish(const std::string& transferCode, StoreData offered, const std::string& receipt,
-                                 StagedSwap& swap, DateTime utcNow, SendCodeResult& result, State& state) {
-  StoreData received = offered;
+  StoreData received = kept.offered;
   received.Delete(utcNow);
-  // For whoever reads the code afterwards: the mark has decided already.
-  WriteStatus status{};
-  co_await Upload(transferCode, received, status);
-  if (StoreData::PutInPlace(swap) == SwapResult::Refused) {
-    co_await GiveBack(transferCode, std::move(offered), receipt, swap, result);
+  const bool noted =
+      platform::WriteFile(RecordNoteFile(rootFolderPath), platform::AsBytes(RecordNoteOf(kept.transferCode, received)))
+          .Ok();
+  if (StoreData::PutInPlace(*swap) == SwapResult::Refused) {
+    DropRecordNote(rootFolderPath);
+    co_await GiveBack(kept.transferCode, kept.offered, kept.receipt, *swap, result);
     co_return;
   }
   state = std::make_shared<TransferState>();
   state->InitAfterRestore(received.dataTypeCode);
-  state->Save();
+  // The files are this device's now, so the receive has succeeded whatever the state file says: one that could not
+  // be written keeps this device's earlier code, which another upload renews.
+  [[maybe_unused]] const bool saved = state->Save();
   result = SendCodeResult::Success;
+  if (!noted) {
+    WriteStatus status{};
+    co_await Upload(kept.transferCode, received, status);
+    co_return;
+  }
+  co_await RecordReceipt();
+}
+
+// Tells the store of a receive whose document it has not recorded yet. A refusal would come again, so only a write
+// whose answer is unknown is tried again later.
+Routine FireStoreManager::RecordReceipt() {
+  const platform::ReadResult note = platform::ReadFile(RecordNoteFile(rootFolderPath));
+  if (!note.Found()) co_return;
+  const std::optional<std::pair<std::string, StoreData>> record = RecordOf(platform::AsText(note.bytes));
+  if (!record) co_return DropRecordNote(rootFolderPath);
+  WriteStatus status{};
+  co_await Upload(record->first, record->second, status);
+  if (status != WriteStatus::Unanswered) DropRecordNote(rootFolderPath);
 }
 
 // Nobody has the game now, so it is offered again, under a mark of its own. Until the store shows that, the game is
@@ -307,21 +372,42 @@ Routine FireStoreManager::GiveBack(const std::string& transferCode, StoreData of
                                           : KeepAside(swap, {transferCode, receipt, std::move(offered)});
 }
 
+// `sentBefore`: an earlier claim of the same receipt may have been carried out, or may yet be. A claim whose answer
+// is unknown is read back, and while the name is still free it is claimed again, so that a claim that comes late
+// meets this receipt in its place: the name then holds this receipt or another, never nobody's while one may land.
 Routine FireStoreManager::TakeMark(const std::string& transferCode, int generation, const std::string& receipt,
-                                   Holder& holder) {
+                                   Holder& holder, bool sentBefore) {
   using DocumentStore::ClaimStatus;
-  const auto mailbox = std::make_shared<std::optional<ClaimStatus>>();
-  DocumentStore::Claim(collectionName, MarkName(transferCode, generation), receipt,
-                       [mailbox](ClaimStatus status) { *mailbox = status; });
-  ClaimStatus status = ClaimStatus::Unanswered;
-  co_await Receive(mailbox, timeoutSeconds, status);
-  if (status == ClaimStatus::Taken || status == ClaimStatus::Failed) {
-    holder = status == ClaimStatus::Taken ? Holder::Self : Holder::Nobody;
-    co_return;
+  for (int claims = 0;; ++claims) {
+    if (sentBefore) {
+      co_await ReadMark(transferCode, generation, receipt, holder);
+      if (holder != Holder::Nobody) co_return;
+      if (claims == kMostClaims) {
+        holder = Holder::Unknown;
+        co_return;
+      }
+    }
+    const auto mailbox = std::make_shared<std::optional<ClaimStatus>>();
+    DocumentStore::Claim(collectionName, MarkName(transferCode, generation), receipt,
+                         [mailbox](ClaimStatus status) { *mailbox = status; });
+    ClaimStatus status = ClaimStatus::Unanswered;
+    co_await Receive(mailbox, timeoutSeconds, status);
+    if (status == ClaimStatus::Taken) {
+      holder = Holder::Self;
+      co_return;
+    }
+    if (status == ClaimStatus::Failed) {
+      holder = sentBefore ? Holder::Unknown : Holder::Nobody;
+      co_return;
+    }
+    if (status == ClaimStatus::Refused) {
+      // Somebody holds it, which may be this receipt from an earlier try.
+      co_await ReadMark(transferCode, generation, receipt, holder);
+      if (holder != Holder::Self && holder != Holder::Other) holder = sentBefore ? Holder::Unknown : Holder::Other;
+      co_return;
+    }
+    sentBefore = true;
   }
-  // Without an answer the mark tells what came of it. A refusal may be of an earlier try of the same receipt.
-  co_await ReadMark(transferCode, generation, receipt, holder);
-  if (status == ClaimStatus::Refused && holder != Holder::Self) holder = Holder::Other;
 }
 
 Routine FireStoreManager::ReadMark(const std::string& transferCode, int generation, const std::string& receipt,
@@ -344,7 +430,10 @@ FireStoreManager::SendCodeResult FireStoreManager::CheckReceivable(const Search&
                                                                    DateTime utcNow) const {
   const StoreData& document = search.document;
   if (search.result == SearchResult::TimeOut) return SendCodeResult::NetworkError;
-  if (search.result == SearchResult::Error) return SendCodeResult::CodeNone;
+  // A lookup that cannot tell a missing document from a store that is not where the address says is the network's.
+  if (search.result == SearchResult::Error) {
+    return search.surelyMissing ? SendCodeResult::CodeNone : SendCodeResult::NetworkError;
+  }
   if (!document.IsPassword(password)) return SendCodeResult::AuthenticationFailed;
   const bool expired = document.time < utcNow.Ticks - holdingHours * kTicksPerHour;
   if (document.banFlag || document.data == cancelStr || document.delFlag || expired) return SendCodeResult::CodeNone;
@@ -368,15 +457,19 @@ Routine FireStoreManager::CancelCodeRoutine(State state, DateTime utcNow, Cancel
     // The mark that a receiver takes, so that the game cannot be both received and withdrawn.
     const std::string receipt = WithdrawalReceipt(*state);
     Holder holder{};
-    co_await TakeMark(state->TransferCode, search.document.generateCount, receipt, holder);
+    co_await TakeMark(state->TransferCode, search.document.generateCount, receipt, holder, false);
     if (holder == Holder::Other) co_return onResult(CancelCodeResult::CodeNone);
     if (holder != Holder::Self) co_return onResult(CancelCodeResult::NetworkError);
     search.document.Cancel(utcNow);
     WriteStatus status{};
     co_await Upload(state->TransferCode, search.document, status);  // for the record: the mark has decided
   }
+  // A state file that still says "issued" would keep the game locked here; the next try finds the mark its own.
   state->Cancel();
-  state->Save();
+  if (!state->Save()) {
+    state->Uncancel();
+    co_return onResult(CancelCodeResult::NetworkError);
+  }
   onResult(CancelCodeResult::Success);
 }
 

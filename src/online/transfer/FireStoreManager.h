@@ -13,6 +13,8 @@
 
 namespace QbLib::DataTransfer {
 
+struct KeptReceipt;
+
 class FireStoreManager : public engine::Component {
  public:
   enum class CreateCodeResult {
@@ -69,12 +71,16 @@ class FireStoreManager : public engine::Component {
   void SetHoldingTime(int hours) { holdingHours = hours; }          // for which an upload can be received
   void SetDataStoreDataVersion(int version) { storeDataVersion = version; }
 
-  // These two change `state` in place and save it.
+  // These two change `state` in place and save it. An offer is saved as issued before its upload, and stays so when
+  // the store does not tell that it refused the upload, so that what may be on offer is withdrawn before the game
+  // goes on here.
   void CreateCode(State state, std::string password, DateTime utcNow, CreateCodeCallback onResult);
   void CancelCode(State state, DateTime utcNow, CancelCodeCallback onResult);
   // Receives: replaces this device's files by those offered under the code. Files that wait from an earlier try,
   // whose receipt the store did not confirm, are settled first.
   void SendCode(std::string transferCode, std::string password, DateTime utcNow, SendCodeCallback onResult);
+  // Tells the store of a receive that ended before its document said so. SendCode does it too.
+  void FinishReceivedDocument();
 
   // One read. `search` must outlive the routine. An answer that comes after the time limit is dropped.
   engine::Routine SearchStoreData(std::string transferCode, Search& search);
@@ -87,15 +93,18 @@ class FireStoreManager : public engine::Component {
                               CreateCodeResult& result);
   engine::Routine UploadUnderNewCode(TransferState& state, const std::string& password, DateTime utcNow,
                                      CreateCodeResult& result);
+  engine::Routine UploadIssued(TransferState& state, const TransferState& earlier, const StoreData& document,
+                               CreateCodeResult& result);
   engine::Routine SendCodeRoutine(std::string transferCode, std::string password, DateTime utcNow,
                                   SendCodeCallback onResult);
   engine::Routine SettleKeptReceipt(const std::string& transferCode, const std::string& password, DateTime utcNow,
                                     std::optional<SendCodeResult>& result, State& state);
-  engine::Routine Finish(const std::string& transferCode, StoreData offered, const std::string& receipt,
-                         StagedSwap& swap, DateTime utcNow, SendCodeResult& result, State& state);
+  engine::Routine Finish(const KeptReceipt& kept, DateTime utcNow, SendCodeResult& result, State& state);
+  engine::Routine RecordReceipt();
   engine::Routine GiveBack(const std::string& transferCode, StoreData offered, const std::string& receipt,
                            StagedSwap& swap, SendCodeResult& result);
-  engine::Routine TakeMark(const std::string& transferCode, int generation, const std::string& receipt, Holder& holder);
+  engine::Routine TakeMark(const std::string& transferCode, int generation, const std::string& receipt, Holder& holder,
+                           bool sentBefore);
   engine::Routine ReadMark(const std::string& transferCode, int generation, const std::string& receipt, Holder& holder);
   SendCodeResult CheckReceivable(const Search& search, const std::string& password, DateTime utcNow) const;
   engine::Routine CancelCodeRoutine(State state, DateTime utcNow, CancelCodeCallback onResult);
@@ -106,7 +115,7 @@ class FireStoreManager : public engine::Component {
   float timeoutSeconds = 0;
   int holdingHours = 0;
   int storeDataVersion = 0;
-  engine::RoutineHandle createCodeRoutine, cancelRoutine, sendCodeRoutine;
+  engine::RoutineHandle createCodeRoutine, cancelRoutine, sendCodeRoutine, recordRoutine;
 };
 
 }  // namespace QbLib::DataTransfer

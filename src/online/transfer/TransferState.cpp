@@ -53,7 +53,7 @@ bool TransferState::LoadSimply() {
   // What the record leaves unread or has to change would be gone with the next save.
   Bytes again = CreateSerializationBuffer();
   Serialize(SerializeType::Serialize, again, 0);
-  badFiles.Settle(GetFilePath(), file, again);
+  static_cast<void>(badFiles.Settle(GetFilePath(), file, again));  // written again with the next save
   UpdateLastLoadTime();
   return true;
 }

@@ -30,7 +30,7 @@ class TransferState {
   bool Load();
   // False, with the record unchanged, without a usable file.
   bool LoadSimply();
-  bool Save();
+  [[nodiscard]] bool Save();
   static std::filesystem::path GetFilePath();
 
   // Returns the size in every mode. Throws Qb::Kivo::Util::PackingError when the buffer is too short.

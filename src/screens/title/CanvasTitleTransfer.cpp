@@ -54,6 +54,7 @@ void ResetInputField(InputField& field, int placeholder, bool masked) {
 void CanvasTitle::CreateNCMB() {
   fireStoreManager = FireStoreManager::Instance();
   InitNCMBSetting(*fireStoreManager, false);
+  fireStoreManager->FinishReceivedDocument();
   LoadNcmbDataCode();
 }
 
@@ -301,9 +302,11 @@ void CanvasTitle::BeginNewGame() {
   if (!StoreData::Restore(QbLib::DataTransfer::FilePathUtil::GetPrivateRoot(), SealInitializePack())) {
     return SetSystemPanelNetworkError(GoTo(State::IssuedIdle));
   }
-  ncmbDataCode = std::make_shared<TransferState>();
-  ncmbDataCode->RenewTransferCode();
-  ncmbDataCode->Save();
+  auto fresh = std::make_shared<TransferState>();
+  fresh->RenewTransferCode();
+  // The state file that still names the code would lock the new game at the next start.
+  if (!fresh->Save()) return SetSystemPanelNetworkError(GoTo(State::IssuedIdle));
+  ncmbDataCode = std::move(fresh);
   CloseWindow(canvasPanelNcmb);
   PreLoadBGM();
 }

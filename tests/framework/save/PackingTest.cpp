@@ -92,7 +92,7 @@ TEST_F(DataFiles, AsksAgainForTermsThatHaveChanged) {
   Eula::Init();
   EXPECT_TRUE(Eula::IsAllAccepted());
 
-  Util::SaveDataFile("eula", Bytes{0, 0, 0, 1, 0, 0, 0, 2});
+  ASSERT_TRUE(Util::SaveDataFile("eula", Bytes{0, 0, 0, 1, 0, 0, 0, 2}));
   Eula::Init();
   EXPECT_TRUE(Eula::isEulaUpdate());
   EXPECT_EQ(Eula::GetPrivacyPolicyState(), Eula::StateAccepted);
