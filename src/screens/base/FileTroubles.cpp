@@ -33,6 +33,7 @@ constexpr std::array kReadInPart{TextId::kGameReadFromCopy, TextId::kAlbumsReadI
 constexpr float kWordsWidth = 760;
 constexpr float kWordsFontSize = 32;
 constexpr Color kPlateColor = Color::Hex(0x5B4636, 0.94f);
+constexpr Color kWarningColor = Color::Hex(0xFF6704);  // the highlight, while a save waits
 constexpr Color kWordsColor = Color::Hex(0xFFF8E7);
 constexpr Padding kWordsPadding{30, 26};
 constexpr float kIconShare = 0.6f;  // of the plate's side
@@ -143,7 +144,8 @@ void SaveWarning::OnUpdate() {
   if (built) Build();
   if (built || wasFailing != failing) {
     canvas->At<Image>("Plate/Icon")
-        .SetSprite(engine::Assets::Current().InterfaceSprite(failing ? "icon_save" : "icon_check"));
+        .SetSprite(engine::Assets::Current().InterfaceSprite(failing ? "icon_alert" : "icon_check"));
+    canvas->At<Image>("Plate").SetColor(failing ? kWarningColor : kPlateColor);
   }
   const bool noRoom = std::ranges::any_of(failures, &platform::WriteResult::IsNoRoom);
   const int wording = !failing ? TextId::kSavedAgain : noRoom ? TextId::kCannotSaveNoRoom : TextId::kCannotSave;
