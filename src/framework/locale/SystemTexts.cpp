@@ -580,6 +580,22 @@ constexpr SystemText kTexts[] = {
     {TextId::kAgree, "同意する", "Agree"},
     {TextId::kSongsTile, "BGM", "Songs"},
     {TextId::kMusic, "BGM", "Music"},
+    {TextId::kSettingsUnreadable, "設定ファイルを読み込めません。", "The settings file cannot be read."},
+    {TextId::kSettingsNotToml,
+     "【行】行目：TOMLの形で書いてください。\n例：key = \"text\"",
+     "Line 【行】: expected TOML, as in key = \"text\"."},
+    {TextId::kSettingsBadValue, "【キー】：【値】を書いてください。", "【キー】: expected 【値】."},
+    {TextId::kSettingsUnknownKey,
+     "【キー】：このキーは使えません。\n使えるもの：【キー一覧】",
+     "【キー】: unknown key; expected one of 【キー一覧】."},
+    {TextId::kSettingsTakesText, "文字列", "a text"},
+    {TextId::kSettingsTakesPassword, "半角の英数字と記号25文字", "25 printable ASCII characters"},
+    {TextId::kSettingsTakesSalt, "半角の英数字と記号21文字", "21 printable ASCII characters"},
+    {TextId::kSettingsTakesBlock, "16バイトのBase64", "the Base64 form of 16 bytes"},
+    {TextId::kSettingsTakesAddress, "httpかhttpsのアドレス", "an http or https address"},
+    {TextId::kSettingsTakesPage, "httpかhttpsのアドレスか、空の文字列", "an http or https address, or an empty text"},
+    {TextId::kSettingsTakesFolder, "フォルダ", "a folder"},
+    {TextId::kSettingsTakesSource, "パスか、httpかhttpsのアドレス", "a path or an http or https address"},
 };
 // clang-format on
 
