@@ -40,6 +40,10 @@ constexpr float kIconShare = 0.6f;  // of the plate's side
 // Above the other notices, which the plate and what ends it must not tie with.
 constexpr int kSortOrder = Notice::kSortOrder + 10;
 constexpr size_t kFolderLineLength = 36;  // characters, at the title window's font size
+// The lines that the title's window holds with its heading and OK on the screen. The folders share what the rest of
+// the text leaves, each with a few lines at least, and one that needs more is shortened in its middle.
+constexpr size_t kMostLines = 22;
+constexpr size_t kFewestFolderLines = 3;
 constexpr double kFadeSeconds = 0.2;
 
 // Why the saves that wait could not be written; none while nothing waits.
@@ -57,6 +61,22 @@ std::vector<platform::WriteResult> FailingSaves() {
     failures.push_back(language->LastSave());
   }
   return failures;
+}
+
+// The first and the last of the lines, with an ellipsis for those between.
+std::string ShortenedInTheMiddle(const std::string& text, size_t most) {
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; start <= text.size(); start = end + 1) {
+    end = std::min(text.find('\n', start), text.size());
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (lines.size() <= most) return text;
+  const size_t head = (most - 1) / 2, tail = most - 1 - head;
+  std::string shortened;
+  for (size_t i = 0; i < head; ++i) shortened += lines[i] + '\n';
+  shortened += "…";
+  for (size_t i = lines.size() - tail; i < lines.size(); ++i) shortened += '\n' + lines[i];
+  return shortened;
 }
 
 }  // namespace
@@ -99,8 +119,13 @@ std::string DescribeKeptFiles(std::span<const platform::KeptFile> kept, std::spa
     text += fmt::format("{}\n", LocaleTextNames::GetLocaleText(wording));
   }
   text += fmt::format("\n{}", LocaleTextNames::GetLocaleText(TextId::kFilesKeptIn));
+  size_t otherLines = std::ranges::count(text, '\n') + 1;
+  for (const auto& place : places) otherLines += place.second.size();
+  const size_t folderLines =
+      std::max(kFewestFolderLines, (kMostLines - std::min(kMostLines, otherLines)) / places.size());
   for (const auto& [folder, names] : places) {
-    text += fmt::format("\n{}", Notice::BrokenPath(folder.string(), kFolderLineLength));
+    text +=
+        fmt::format("\n{}", ShortenedInTheMiddle(Notice::BrokenPath(folder.string(), kFolderLineLength), folderLines));
     for (const std::string& name : names) text += fmt::format("\n【{}】", name);
   }
   return ConvertKakkoToRichTextColorTag(text);
