@@ -171,30 +171,30 @@ TEST(StartFailureTest, ARefusedSettingsFileIsExplainedInThePlayersLanguage) {
   }
 }
 
+// The language of the window where the environment names `locale` and the C library looks for locales in `folder`.
+// In a child of its own: the C library keeps what it made of LOCPATH, and remembers a locale that it did not find.
+Qb::Kivo::eLocaleLanguage WindowLanguage(const fs::path& folder, const char* locale) {
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("LOCPATH", folder.c_str(), 1);
+    setenv("LC_ALL", locale, 1);
+    _exit(static_cast<int>(Qb::Kivo::LanguageOfLocale()));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return static_cast<Qb::Kivo::eLocaleLanguage>(WEXITSTATUS(status));
+}
+
 // The window draws its words in the C library's locale: Japanese where that locale is there, English where it is not,
 // rather than blanks.
 TEST(StartFailureTest, TheWindowSpeaksJapaneseOnlyWhereTheSystemCanDrawIt) {
-  const TempFolder folder;
-  const struct Saved {
-    std::string name;
-    std::optional<std::string> value;
-    ~Saved() { value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str()); }
-  } locpath{"LOCPATH", getenv("LOCPATH") ? std::optional<std::string>(getenv("LOCPATH")) : std::nullopt},
-      all{"LC_ALL", getenv("LC_ALL") ? std::optional<std::string>(getenv("LC_ALL")) : std::nullopt};
   using enum Qb::Kivo::eLocaleLanguage;
-  // The C library remembers a locale that it did not find, so each case has a folder of its own.
-  const fs::path without = folder.Path() / "without", with = folder.Path() / "with";
-  fs::create_directories(without);
-  fs::create_directories(with);
-  setenv("LOCPATH", without.c_str(), 1);
-  setenv("LC_ALL", "ja_JP.UTF-8", 1);
-  EXPECT_EQ(Qb::Kivo::LanguageOfLocale(), EN);
-  const std::string made = fmt::format("LC_ALL=C localedef -i ja_JP -f UTF-8 '{}/ja_JP.UTF-8'", with.string());
+  const TempFolder folder;
+  EXPECT_EQ(WindowLanguage(folder.Path(), "ja_JP.UTF-8"), EN);
+  const std::string made = fmt::format("LC_ALL=C localedef -i ja_JP -f UTF-8 '{}/ja_JP.UTF-8'", folder.Path().string());
   ASSERT_EQ(std::system(made.c_str()), 0) << made;
-  setenv("LOCPATH", with.c_str(), 1);
-  EXPECT_EQ(Qb::Kivo::LanguageOfLocale(), JP);
-  setenv("LC_ALL", "en_US.UTF-8", 1);
-  EXPECT_EQ(Qb::Kivo::LanguageOfLocale(), EN);
+  EXPECT_EQ(WindowLanguage(folder.Path(), "ja_JP.UTF-8"), JP);
+  EXPECT_EQ(WindowLanguage(folder.Path(), "en_US.UTF-8"), EN);
 }
 
 // A data folder that cannot be made, under a file, with a long name: the window wraps the reason at its end.
