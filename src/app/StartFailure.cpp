@@ -1,11 +1,14 @@
 #include "app/StartFailure.h"
 
+#include <fmt/format.h>
+#include <langinfo.h>
 #include <locale.h>
 #include <string.h>
 
 #include <sstream>
 
 #include "framework/locale/LocaleTextNames.h"
+#include "framework/locale/TextMarkup.h"
 #include "framework/share/Notice.h"
 #include "platform/Environment.h"
 #include "platform/Settings.h"
@@ -13,7 +16,13 @@
 namespace Qb::Kivo {
 namespace {
 
+using platform::SettingsFault;
 using platform::StartError;
+
+constexpr char kLinePlaceholder[] = "【行】";
+constexpr char kKeyPlaceholder[] = "【キー】";
+constexpr char kValuePlaceholder[] = "【値】";
+constexpr char kChoicesPlaceholder[] = "【キー一覧】";
 
 constexpr size_t kLineLength = 60;  // characters; the window is as wide as its longest line
 
@@ -60,6 +69,23 @@ int CauseText(StartError::Cause cause) {
   }
 }
 
+// What is wrong with a settings file, in the language; its keys as the file writes them.
+std::string SettingsCause(const SettingsFault& fault, eLocaleLanguage language) {
+  const auto text = [language](int id) { return LocaleTextNames::GetLocaleText(id, language); };
+  switch (fault.kind) {
+    case SettingsFault::Kind::NotToml:
+      return ReplaceAll(text(TextId::kSettingsNotToml), kLinePlaceholder, std::to_string(fault.line));
+    case SettingsFault::Kind::WrongValue:
+      return ReplaceAll(ReplaceAll(text(TextId::kSettingsBadValue), kKeyPlaceholder, fault.key), kValuePlaceholder,
+                        text(TextId::kSettingsTakesText + static_cast<int>(fault.expected)));
+    case SettingsFault::Kind::UnknownKey:
+      return ReplaceAll(ReplaceAll(text(TextId::kSettingsUnknownKey), kKeyPlaceholder, fault.key), kChoicesPlaceholder,
+                        fmt::format("{}", fmt::join(fault.choices, ", ")));
+    default:
+      return text(TextId::kSettingsUnreadable);
+  }
+}
+
 // The system's own words for an errno, in the locale's language where the system has them, in UTF-8.
 std::string ReasonOf(const StartError& error) {
   if (error.errorNumber == 0) return error.reason;
@@ -70,10 +96,20 @@ std::string ReasonOf(const StartError& error) {
   return reason;
 }
 
+// Whether the C library has the locale that the environment asks for, in UTF-8.
+bool LocaleDrawsUtf8() {
+  const locale_t user = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0));
+  if (!user) return false;
+  const bool utf8 = std::string_view(nl_langinfo_l(CODESET, user)) == "UTF-8";
+  freelocale(user);
+  return utf8;
+}
+
 }  // namespace
 
 eLocaleLanguage LanguageOfLocale() {
-  return platform::UserLocale::FromEnvironment().language == "ja" ? eLocaleLanguage::JP : eLocaleLanguage::EN;
+  const bool japanese = platform::UserLocale::FromEnvironment().language == "ja";
+  return japanese && LocaleDrawsUtf8() ? eLocaleLanguage::JP : eLocaleLanguage::EN;
 }
 
 std::string DescribeStartFailure(const std::exception& error, eLocaleLanguage language) {
@@ -83,8 +119,9 @@ std::string DescribeStartFailure(const std::exception& error, eLocaleLanguage la
   std::string text = LocaleTextNames::GetLocaleText(TextId::kStartFailed, language) + "\n\n" +
                      LocaleTextNames::GetLocaleText(cause, language) + "\n" +
                      Notice::BrokenPath(start->subject, kLineLength);
-  // What the system said stays in its words.
-  if (const std::string reason = ReasonOf(*start); !reason.empty()) text += "\n" + Wrapped(reason);
+  // What the system said stays in its words; what the settings file lacks is told in the player's.
+  const std::string reason = start->settings ? SettingsCause(*start->settings, language) : ReasonOf(*start);
+  if (!reason.empty()) text += "\n" + Wrapped(reason);
   return text;
 }
 

@@ -16,7 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using Value = SettingsFault::Value;
+
 struct Rule {
+  Value value;
   std::string_view expected;
   bool (*accepts)(const std::string&);
   bool isPath = false;
@@ -36,15 +39,16 @@ bool IsBase64Block(const std::string& text) {
 
 bool HasNoScheme(const std::string& text) { return text.find("://") == text.npos; }
 
-constexpr Rule kText{"a text", [](const std::string&) { return true; }};
-constexpr Rule kPassword{"25 printable ASCII characters", IsPrintable<25>};
-constexpr Rule kSalt{"21 printable ASCII characters", IsPrintable<21>};
-constexpr Rule kBlock{"the Base64 form of 16 bytes", IsBase64Block};
-constexpr Rule kAddress{"an http or https address", [](const std::string& text) { return IsWebAddress(text); }};
-constexpr Rule kPage{"an http or https address, or an empty text",
+constexpr Rule kText{Value::Text, "a text", [](const std::string&) { return true; }};
+constexpr Rule kPassword{Value::Password, "25 printable ASCII characters", IsPrintable<25>};
+constexpr Rule kSalt{Value::Salt, "21 printable ASCII characters", IsPrintable<21>};
+constexpr Rule kBlock{Value::Block, "the Base64 form of 16 bytes", IsBase64Block};
+constexpr Rule kAddress{Value::Address, "an http or https address",
+                        [](const std::string& text) { return IsWebAddress(text); }};
+constexpr Rule kPage{Value::Page, "an http or https address, or an empty text",
                      [](const std::string& text) { return text.empty() || IsWebAddress(text); }};
-constexpr Rule kFolder{"a folder", HasNoScheme, true};
-constexpr Rule kSource{"a path or an http or https address",
+constexpr Rule kFolder{Value::Folder, "a folder", HasNoScheme, true};
+constexpr Rule kSource{Value::Source, "a path or an http or https address",
                        [](const std::string& text) { return IsWebAddress(text) || HasNoScheme(text); }, true};
 
 struct Key {
@@ -93,25 +97,30 @@ std::vector<Key> KeysOf(Settings& s) {
   };
 }
 
-[[noreturn]] void Refuse(const fs::path& file, const std::string& reason) {
-  throw StartError(fmt::format("{}: {}", file.string(), reason), StartError::Cause::Settings, file.string(), reason);
+[[noreturn]] void Refuse(const fs::path& file, const std::string& reason, SettingsFault fault) {
+  StartError error(fmt::format("{}: {}", file.string(), reason), StartError::Cause::Settings, file.string(), reason);
+  error.settings = std::move(fault);
+  throw error;
 }
 
 toml::table Parse(const fs::path& file) {
   const ReadResult content = ReadFile(file);
-  if (!content.Found()) Refuse(file, "the settings file cannot be read");
+  if (!content.Found()) Refuse(file, "the settings file cannot be read", {.kind = SettingsFault::Kind::Unreadable});
   try {
     return toml::parse(AsText(content.bytes));
   } catch (const toml::parse_error& error) {
     // The parser's own description quotes the text, which may be a secret.
-    Refuse(file, fmt::format("line {}: expected TOML, as in key = \"text\"", error.source().begin.line));
+    const int line = static_cast<int>(error.source().begin.line);
+    Refuse(file, fmt::format("line {}: expected TOML, as in key = \"text\"", line),
+           {.kind = SettingsFault::Kind::NotToml, .line = line});
   }
 }
 
 void Assign(const fs::path& file, const Key& key, const toml::node& node) {
   const std::optional<std::string> text = node.value_exact<std::string>();
   if (!text || !key.rule.accepts(*text)) {
-    Refuse(file, fmt::format("{}: expected {}", key.name, key.rule.expected));
+    Refuse(file, fmt::format("{}: expected {}", key.name, key.rule.expected),
+           {.kind = SettingsFault::Kind::WrongValue, .key = std::string(key.name), .expected = key.rule.value});
   }
   const bool isPath = key.rule.isPath && !text->empty() && !IsWebAddress(*text);
   key.value = isPath ? (fs::absolute(file).parent_path() / *text).string() : *text;
@@ -126,7 +135,10 @@ void Assign(const fs::path& file, const Key& key, const toml::node& node) {
     if (isKnownSection ? key.name.starts_with(section) : choices.empty() || choices.back() != choice)
       choices.push_back(choice);
   }
-  Refuse(file, fmt::format("{}: unknown key; expected one of {}", name, fmt::join(choices, ", ")));
+  Refuse(file, fmt::format("{}: unknown key; expected one of {}", name, fmt::join(choices, ", ")),
+         {.kind = SettingsFault::Kind::UnknownKey,
+          .key = std::string(name),
+          .choices = std::vector<std::string>(choices.begin(), choices.end())});
 }
 
 }  // namespace

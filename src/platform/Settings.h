@@ -3,11 +3,26 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
+
+// Why a settings file was refused, for a window to say in the player's language; keys are named as the file names them.
+struct SettingsFault {
+  enum class Kind { Unreadable, NotToml, WrongValue, UnknownKey };
+  // What a key takes.
+  enum class Value { Text, Password, Salt, Block, Address, Page, Folder, Source };
+
+  Kind kind = Kind::Unreadable;
+  int line = 0;     // where the file stops being TOML
+  std::string key;  // the key with a bad value, or the one that is not known
+  Value expected = Value::Text;
+  std::vector<std::string> choices;  // the keys or sections that an unknown one could have been
+};
 
 // Something that stops the start. Its message is one line for stderr; the cause, the folder or file that it concerns
 // and what the system said of it let a window say the same in the player's language.
@@ -24,7 +39,8 @@ struct StartError : std::runtime_error {
 
   Cause cause = Cause::Other;
   std::string subject, reason;
-  int errorNumber = 0;  // the errno that `reason` tells of, if any
+  int errorNumber = 0;                    // the errno that `reason` tells of, if any
+  std::optional<SettingsFault> settings;  // for Cause::Settings, what `reason` says
 };
 
 // The default password, salt, keys and IVs must never change: existing saves, links and uploads depend on them.

@@ -112,7 +112,6 @@ TEST(StartFailureTest, TheWindowSaysWhyInThePlayersLanguageInShortLines) {
   using platform::StartError;
   using enum Qb::Kivo::eLocaleLanguage;
   const StartError folder("line", StartError::Cause::DataFolder, "/a/b", "Not a directory");
-  const StartError settings("line", StartError::Cause::Settings, "/s.toml", "nope.key: unknown key");
   const struct {
     const std::exception& error;
     Qb::Kivo::eLocaleLanguage language;
@@ -120,8 +119,6 @@ TEST(StartFailureTest, TheWindowSaysWhyInThePlayersLanguageInShortLines) {
   } cases[] = {
       {folder, EN, "Kivora could not start.\n\nThe data folder cannot be written:\n/a/b\nNot a directory"},
       {folder, JP, "きぼらを起動できませんでした。\n\nこのデータフォルダに書き込めません：\n/a/b\nNot a directory"},
-      {settings, JP,
-       "きぼらを起動できませんでした。\n\nこの設定ファイルを使えません：\n/s.toml\nnope.key: unknown key"},
       {std::runtime_error("no font found"), EN, "Kivora could not start.\n\nno font found"},
   };
   for (const auto& test : cases) EXPECT_EQ(Qb::Kivo::DescribeStartFailure(test.error, test.language), test.shown);
@@ -135,6 +132,69 @@ TEST(StartFailureTest, TheWindowSaysWhyInThePlayersLanguageInShortLines) {
     joined += std::string_view(line.begin(), line.end());
   }
   EXPECT_THAT(joined, testing::AllOf(testing::HasSubstr(name), testing::EndsWith("the very end")));
+}
+
+// What is wrong with a settings file is said in the player's language too, with its key and line as they are.
+TEST(StartFailureTest, ARefusedSettingsFileIsExplainedInThePlayersLanguage) {
+  using enum Qb::Kivo::eLocaleLanguage;
+  const TempFolder folder;
+  const struct {
+    const char* content;  // none: no file
+    Qb::Kivo::eLocaleLanguage language;
+    const char* cause;
+  } cases[] = {
+      {"[save]\ncolour = \"teal\"\n", JP, "save.colour：このキーは使えません。\n使えるもの：save.password, save.salt"},
+      {"[save]\ncolour = \"teal\"\n", EN, "save.colour: unknown key; expected one of save.password,"},
+      {"[sound]\nvolume = \"1\"\n", JP, "sound.volume：このキーは使えません。\n使えるもの：save, link, transfer,"},
+      {"colour\n", JP, "1行目：TOMLの形で書いてください。\n例：key = \"text\""},
+      {"[save]\npassword = \"short\"\n", JP, "save.password：半角の英数字と記号25文字を書いてください。"},
+      {"[link]\npage = \"ftp://a\"\n", EN, "link.page: expected an http or https address."},
+      {nullptr, JP, "設定ファイルを読み込めません。"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.cause);
+    const fs::path file = folder.Path() / "settings.toml";
+    fs::remove(file);
+    if (test.content) WriteText(file, test.content);
+    try {
+      platform::Settings::Load(file);
+      ADD_FAILURE() << "accepted";
+    } catch (const platform::StartError& error) {
+      const std::string shown = Qb::Kivo::DescribeStartFailure(error, test.language);
+      const std::string heading =
+          test.language == JP ? "この設定ファイルを使えません：\n" : "The settings file cannot be used:\n";
+      EXPECT_THAT(shown, testing::HasSubstr(heading + file.string() + "\n" + test.cause));
+      if (test.language == JP) {
+        EXPECT_THAT(shown, testing::Not(testing::ContainsRegex("expected|unknown|line")));
+      }
+    }
+  }
+}
+
+// The language of the window where the environment names `locale` and the C library looks for locales in `folder`.
+// In a child of its own: the C library keeps what it made of LOCPATH, and remembers a locale that it did not find.
+Qb::Kivo::eLocaleLanguage WindowLanguage(const fs::path& folder, const char* locale) {
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("LOCPATH", folder.c_str(), 1);
+    setenv("LC_ALL", locale, 1);
+    _exit(static_cast<int>(Qb::Kivo::LanguageOfLocale()));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return static_cast<Qb::Kivo::eLocaleLanguage>(WEXITSTATUS(status));
+}
+
+// The window draws its words in the C library's locale: Japanese where that locale is there, English where it is not,
+// rather than blanks.
+TEST(StartFailureTest, TheWindowSpeaksJapaneseOnlyWhereTheSystemCanDrawIt) {
+  using enum Qb::Kivo::eLocaleLanguage;
+  const TempFolder folder;
+  EXPECT_EQ(WindowLanguage(folder.Path(), "ja_JP.UTF-8"), EN);
+  const std::string made = fmt::format("LC_ALL=C localedef -i ja_JP -f UTF-8 '{}/ja_JP.UTF-8'", folder.Path().string());
+  ASSERT_EQ(std::system(made.c_str()), 0) << made;
+  EXPECT_EQ(WindowLanguage(folder.Path(), "ja_JP.UTF-8"), JP);
+  EXPECT_EQ(WindowLanguage(folder.Path(), "en_US.UTF-8"), EN);
 }
 
 // A data folder that cannot be made, under a file, with a long name: the window wraps the reason at its end.

@@ -163,7 +163,26 @@ TEST_F(LocaleTest, TheGamesOwnTextsHaveJapaneseAndEnglish) {
   EXPECT_GE(texts, 23);
 }
 
-// An amount counts by the rules of the effective language and groups its digits as the device's locale does.
+// A failed photo save says so on a line of its own, and the reason after a blank line, in every language that has it.
+TEST_F(LocaleTest, APhotoThatFailedToSaveIsToldApartFromWhy) {
+  constexpr std::string_view kFailed = "写真の保存に失敗しました\n\n";
+  int failures = 0;
+  for (int id = 0; id < 1000; ++id) {
+    if (!LocaleTextNames::GetLocaleText(id, JP).starts_with(kFailed)) continue;
+    ++failures;
+    for (const eLocaleLanguage language : {EN, FR}) {
+      const std::string text = LocaleTextNames::GetLocaleText(id, language);
+      if (text.empty()) continue;
+      const size_t firstBreak = text.find('\n');
+      ASSERT_NE(firstBreak, std::string::npos) << text;
+      EXPECT_EQ(text.substr(firstBreak, 2), "\n\n") << id << ": " << text;
+    }
+  }
+  EXPECT_EQ(failures, 3);
+}
+
+// An amount counts by the rules of the effective language and groups its digits as that language writes them, whatever
+// the device's locale.
 TEST_F(LocaleTest, AnAmountTakesItsWordsForItsCountFromTheTexts) {
   const struct {
     eLocaleLanguage language;
@@ -177,7 +196,9 @@ TEST_F(LocaleTest, AnAmountTakesItsWordsForItsCountFromTheTexts) {
                {EN, "en_US", 1, 0, "0 Rainbow feathers"},
                {JP, "ja_JP", 0, 1, "羽1"},
                {JP, "ja_JP", 1, 999'999, "虹色の羽999,999"},
-               {EN, "de_DE", 0, 2600, "2.600 feathers"}};
+               {EN, "de_DE", 0, 2600, "2,600 feathers"},
+               {EN, "hi_IN", 1, 999'999, "999,999 Rainbow feathers"},
+               {JP, "de_DE", 0, 2600, "羽2,600"}};
   for (const auto& test : cases) {
     Start(test.deviceLocale).SetLocaleLanguage(test.language, true, false);
     EXPECT_EQ(PointsText(test.pointType, test.amount), test.text);

@@ -48,13 +48,15 @@ TEST_F(SharingTest, APostOpensThePageWithItsTextEscaped) {
   EXPECT_THAT(device->OpenedUrls(), testing::ElementsAre(options.settings.pages.post + "?text=a%26b%20%23c&url="));
 }
 
-// After a slash where it can, within a name where it must, and never inside a character.
+// After a slash where it can, within a name where it must, in even pieces, and never inside a character.
 TEST(NoticeTest, APathIsBrokenIntoLinesOfTheLength) {
   const std::pair<const char*, const char*> cases[] = {
       {"/home/a/b", "/home/a/b"},
       {"/home/someone/.local/share", "/home/\nsomeone/\n.local/\nshare"},
-      {"/abcdefghijkl/x", "/abcdefgh\nijkl/x"},
+      {"/abcdefghijkl/x", "/abcdef\nghijkl/x"},
       {"/ことりのカフェ/x", "/ことりの\nカフェ/x"},
+      {"/a/en-7/Kivora-saves-0123-K", "/a/en-7/\nKivora-\nsaves-0\n123-K"},
+      {"/a/b/ことりのカフェです/x", "/a/b/\nことり\nのカフ\nェです/x"},
   };
   for (const auto& [path, lines] : cases) EXPECT_EQ(Notice::BrokenPath(path, 9), lines) << path;
 }

@@ -10,6 +10,8 @@ namespace {
 using platform::FileOperation;
 using support::ReadText;
 
+constexpr char kPlate[] = "/Managers/SaveWarning/Plate";
+
 struct Refusal {
   int error;
   const char* told;
@@ -35,8 +37,11 @@ TEST_P(SavingTest, APurchaseThatCannotBeSavedIsToldOfUntilItIsSaved) {
                         tap "Vegetables sticks"
                         tap "Buy"
                         tap "Yes"
-                        tap "OK")"));
-    ASSERT_TRUE(Play(fmt::format("until \"{}\"\nwait 30", told)));
+                        tap "OK"
+                        wait 1)"));
+    // The plate in the corner opens its words on a tap.
+    EXPECT_FALSE(Sees(told));
+    ASSERT_TRUE(Play(fmt::format("tap {}\nuntil \"{}\"\nwait 30", kPlate, told)));
     {
       // A later failure of something else, for another reason, does not change what the plate says.
       const platform::FileFault other(FileOperation::Write, "other.png", error == ENOSPC ? EIO : ENOSPC);
@@ -49,8 +54,30 @@ TEST_P(SavingTest, APurchaseThatCannotBeSavedIsToldOfUntilItIsSaved) {
   }
   ASSERT_TRUE(Play("until \"The game is saved again.\""));
   EXPECT_FALSE(Sees(told));
+  ASSERT_TRUE(Play("wait 5"));
+  EXPECT_FALSE(Sees("The game is saved again."));
   EnterCafe();
   EXPECT_EQ(Feathers(), 70);
+}
+
+using LanguageSavingTest = support::CafeTest;
+
+// A language chosen on a full disk is kept in memory, told of as a save that waits, and written once there is room.
+TEST_F(LanguageSavingTest, ALanguageChosenOnAFullDiskIsToldOfAndWrittenOnceThereIsRoom) {
+  options.locale = platform::UserLocale::Parse("ja_JP");
+  support::SavedGame().Write();
+  Launch();
+  ASSERT_TRUE(Play("until \"はじめる\""));
+  {
+    const platform::FileFault full(FileOperation::Write, "languageFile.sav", ENOSPC);
+    ASSERT_TRUE(Play(R"(tap /CanvasTitle/PanelMain/PanelButtons/ButtonLanguage
+                        tap "English"
+                        wait 1)"));
+    ASSERT_TRUE(Play(fmt::format("tap {}\nuntil \"The disk is full: the game is not saved.\"\nwait 15", kPlate)));
+  }
+  ASSERT_TRUE(Play("until \"The game is saved again.\""));
+  Launch();
+  ASSERT_TRUE(Play("until \"Start\""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, SavingTest,

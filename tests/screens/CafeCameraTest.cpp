@@ -154,7 +154,7 @@ TEST_F(CafeCameraTest, APhotoThatCannotBeWrittenIsSaidToBeNotSavedAndIsNotListed
     ASSERT_TRUE(Play("wait 0.3\nback\nwait 0.3"));
     EXPECT_EQ(CafeState(), State::ShotFraming);
     // Nothing else waits to be saved.
-    EXPECT_FALSE(Sees("the game is not saved") || Sees("cannot be saved just now"));
+    EXPECT_EQ(Top().Find("Managers/SaveWarning"), nullptr);
   }
   Shoot();
   ASSERT_TRUE(Play("tap \"Yes\"\nuntil \"Saved the photo in the\"\nwait 0.3\nback\nwait 0.3"));

@@ -3,6 +3,7 @@
 #include "data/DataSet.h"
 #include "framework/locale/LocaleEasyAutoChange.h"
 #include "framework/locale/LocaleText.h"
+#include "framework/save/DataFiles.h"
 #include "framework/save/RecordFile.h"
 #include "platform/Platform.h"
 
@@ -95,13 +96,24 @@ int LocaleManager::LocaleGetSetDataBuffer(bool save, std::span<uint8_t> buffer, 
   return packer.Size();
 }
 
+void LocaleManager::OnUpdate() {
+  if (!initialized || lastSave) return;
+  retryIn -= Time::UnscaledDelta();
+  if (retryIn <= 0) SaveLoadFile(true);
+}
+
 void LocaleManager::SaveLoadFile(bool save) {
-  // Written again with the next change; the game runs on without it meanwhile.
-  static_cast<void>(SaveLoadRecordFile(save, localesaveFileName, LocaleGetSetDataSize(), [this](RecordPacker& packer) {
-    packer.Field(m_sys_i);
-    // A damaged file must not choose a column that the text tables lack. It starts as on the first day.
-    if (packer.IsReading() && !IsLanguage(GetLocale())) m_sys_i[SYS_LOCALE_INIT] = m_sys_i[SYS_LOCALE] = 0;
-  }));
+  const platform::WriteResult result =
+      SaveLoadRecordFile(save, localesaveFileName, LocaleGetSetDataSize(), [this](RecordPacker& packer) {
+        packer.Field(m_sys_i);
+        // A damaged file must not choose a column that the text tables lack. It starts as on the first day.
+        if (packer.IsReading() && !IsLanguage(GetLocale())) m_sys_i[SYS_LOCALE_INIT] = m_sys_i[SYS_LOCALE] = 0;
+      });
+  // A load that writes a missing file counts as a save.
+  if (save || !result) {
+    lastSave = result;
+    retryIn = Util::kSaveRetrySeconds;
+  }
 }
 
 }  // namespace Qb::Kivo

@@ -12,6 +12,7 @@
 
 #include "data/eLocaleLanguage.h"
 #include "framework/managers/SettingsAssetList.h"
+#include "platform/Files.h"
 
 namespace Qb::Kivo {
 
@@ -68,8 +69,14 @@ class LocaleManager : public SingletonComponent<LocaleManager> {
   int LocaleGetSetDataBuffer(bool save, std::span<uint8_t> buffer, int position, bool sizeOnly);
   int LocaleGetSetDataSize() { return LocaleGetSetDataBuffer(false, {}, 0, true); }
 
+  // Whether the language chosen last waits to be written, because the write failed, and why. It is tried again now and
+  // then until it is written.
+  bool IsSaveFailing() const { return !lastSave; }
+  const platform::WriteResult& LastSave() const { return lastSave; }
+
   void OnCreate() override;
   void OnDestroy() override;
+  void OnUpdate() override;
 
  private:
   void Initialize();
@@ -77,6 +84,8 @@ class LocaleManager : public SingletonComponent<LocaleManager> {
   void SaveLoadFile(bool save);
 
   bool initialized = false;  // never on a duplicate
+  platform::WriteResult lastSave;
+  double retryIn = 0;  // seconds, while the save fails
 };
 
 }  // namespace Qb::Kivo

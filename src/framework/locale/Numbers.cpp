@@ -9,12 +9,11 @@
 #include "framework/locale/LocaleManager.h"
 #include "framework/locale/LocaleTextNames.h"
 #include "framework/locale/TextMarkup.h"
-#include "platform/Platform.h"
 
 namespace Qb::Kivo {
 
 std::string GroupDigits(int64_t value) {
-  const icu::Locale culture(platform::Platform::Get().GetLocale().Name().c_str());
+  const icu::Locale culture(LocaleManager::GetCultureInfo(LocaleManager::EffectiveLanguage()).c_str());
   UErrorCode status = U_ZERO_ERROR;
   const auto formatter = icu::number::NumberFormatter::withLocale(culture).adoptSymbols(
       icu::NumberingSystem::createInstanceByName("latn", status));

@@ -1,4 +1,4 @@
-// How the game writes the numbers that a player reads: digits grouped as the player's locale groups them ("2,600"),
+// How the game writes the numbers that a player reads: digits grouped as the game's language writes them ("2,600"),
 // and an amount of feathers in the words that the text table gives the effective language for that count.
 #pragma once
 

@@ -309,6 +309,20 @@ struct TextId {
     kAgree = 501,
     kSongsTile = 502,
     kMusic = 503,
+
+    // A settings file that a start refused: why, and what a key takes, in the order of platform::SettingsFault
+    kSettingsUnreadable = 504,
+    kSettingsNotToml = 505,
+    kSettingsBadValue = 506,
+    kSettingsUnknownKey = 507,
+    kSettingsTakesText = 508,
+    kSettingsTakesPassword = 509,
+    kSettingsTakesSalt = 510,
+    kSettingsTakesBlock = 511,
+    kSettingsTakesAddress = 512,
+    kSettingsTakesPage = 513,
+    kSettingsTakesFolder = 514,
+    kSettingsTakesSource = 515,
   };
 };
 

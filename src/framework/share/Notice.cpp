@@ -148,9 +148,16 @@ std::string Notice::BrokenPath(std::string_view path, size_t lineLength) {
   };
   std::string lines;
   size_t length = 0;
+  bool named = false;  // whether the line holds more than slashes
   const auto breakLine = [&] {
     if (length > 0) lines += '\n';
     length = 0;
+    named = false;
+  };
+  const auto append = [&](const Character& character) {
+    lines.append(path, character.begin, character.end - character.begin);
+    length += character.width;
+    named = named || path[character.begin] != '/';
   };
   for (size_t start = 0; start < path.size();) {
     const size_t slash = path.find('/', start);
@@ -158,14 +165,29 @@ std::string Notice::BrokenPath(std::string_view path, size_t lineLength) {
     const std::vector<Character> part = characters(start, end);
     size_t width = 0;
     for (const Character& character : part) width += character.width;
-    // A name longer than a line goes on where the line stands, and on as many as it needs.
-    if (length + width > lineLength && width <= lineLength) breakLine();
-    for (const Character& character : part) {
-      if (length + character.width > lineLength) breakLine();
-      lines.append(path, character.begin, character.end - character.begin);
-      length += character.width;
-    }
     start = end;
+    if (length + width <= lineLength) {
+      for (const Character& character : part) append(character);
+      continue;
+    }
+    // A name goes on a line of its own, after its parent's; one longer than a line, in as few and as even pieces as
+    // it can, so that no letter or two is left alone.
+    if (named) breakLine();
+    const auto linesAt = [&](size_t limit) {
+      size_t count = 1;
+      for (size_t at = length; const Character& character : part) {
+        if (at + character.width > limit) ++count, at = 0;
+        at += character.width;
+      }
+      return count;
+    };
+    const size_t fewest = linesAt(lineLength);
+    size_t limit = std::min(lineLength, (length + width + fewest - 1) / fewest);
+    while (limit < lineLength && linesAt(limit) > fewest) ++limit;
+    for (const Character& character : part) {
+      if (length + character.width > limit) breakLine();
+      append(character);
+    }
   }
   return lines;
 }

@@ -286,6 +286,7 @@ Node& PageBackButton(Node& panel) {
 
 void PageCounters(Node& panel) { AddCounters(panel, place::BottomRight(kCountersSize, {-40, 60})); }
 
-void CafeCounters(Node& panel) { AddCounters(panel, place::TopLeft(kCountersSize, {28, -44})); }
+// Clear of the corner where the plate of a save that waits shows.
+void CafeCounters(Node& panel) { AddCounters(panel, place::TopLeft(kCountersSize, {136, -44})); }
 
 }  // namespace Qb::Kivo::theme

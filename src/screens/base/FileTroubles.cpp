@@ -6,7 +6,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/widgets/Label.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/RoundedSprite.h"
+#include "engine/widgets/Widgets.h"
 #include "framework/locale/LocaleManager.h"
 #include "framework/locale/LocaleTextNames.h"
 #include "framework/locale/TextMarkup.h"
@@ -28,12 +30,21 @@ constexpr std::array kUnreadable{TextId::kGameUnreadable, TextId::kAlbumsUnreada
 // an album or invitation file.
 constexpr std::array kReadInPart{TextId::kGameReadFromCopy, TextId::kAlbumsReadInPart, TextId::kInvitationsReadInPart};
 
-constexpr Vec2 kPlateSize{720, 0};     // as tall as its text
-constexpr Vec2 kPlateOffset{0, -150};  // below the café's counters, where nothing else is in the way
-constexpr float kPlateFontSize = 32;
+constexpr float kWordsWidth = 760;
+constexpr float kWordsFontSize = 32;
+constexpr Color kPlateColor = Color::Hex(0x5B4636, 0.94f);
+constexpr Color kWarningColor = Color::Hex(0xFF6704);  // the highlight, while a save waits
+constexpr Color kWordsColor = Color::Hex(0xFFF8E7);
+constexpr Padding kWordsPadding{30, 26};
+constexpr float kIconShare = 0.6f;  // of the plate's side
 // Above the other notices, which the plate and what ends it must not tie with.
 constexpr int kSortOrder = Notice::kSortOrder + 10;
-constexpr size_t kFolderLineLength = 36;  // characters, at the plate's font size
+constexpr size_t kFolderLineLength = 36;  // characters, at the title window's font size
+// The lines that the title's window holds with its heading and OK on the screen. The folders share what the rest of
+// the text leaves, each with a few lines at least, and one that needs more is shortened in its middle.
+constexpr size_t kMostLines = 22;
+constexpr size_t kFewestFolderLines = 3;
+constexpr double kFadeSeconds = 0.2;
 
 // Why the saves that wait could not be written; none while nothing waits.
 std::vector<platform::WriteResult> FailingSaves() {
@@ -46,7 +57,26 @@ std::vector<platform::WriteResult> FailingSaves() {
   };
   addFailing(PhotoAlbumManager::Instance());
   addFailing(PhotoInvitationManager::Instance());
+  if (const LocaleManager* language = LocaleManager::Instance(); language && language->IsSaveFailing()) {
+    failures.push_back(language->LastSave());
+  }
   return failures;
+}
+
+// The first and the last of the lines, with an ellipsis for those between.
+std::string ShortenedInTheMiddle(const std::string& text, size_t most) {
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; start <= text.size(); start = end + 1) {
+    end = std::min(text.find('\n', start), text.size());
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (lines.size() <= most) return text;
+  const size_t head = (most - 1) / 2, tail = most - 1 - head;
+  std::string shortened;
+  for (size_t i = 0; i < head; ++i) shortened += lines[i] + '\n';
+  shortened += "…";
+  for (size_t i = lines.size() - tail; i < lines.size(); ++i) shortened += '\n' + lines[i];
+  return shortened;
 }
 
 }  // namespace
@@ -89,32 +119,67 @@ std::string DescribeKeptFiles(std::span<const platform::KeptFile> kept, std::spa
     text += fmt::format("{}\n", LocaleTextNames::GetLocaleText(wording));
   }
   text += fmt::format("\n{}", LocaleTextNames::GetLocaleText(TextId::kFilesKeptIn));
+  size_t otherLines = std::ranges::count(text, '\n') + 1;
+  for (const auto& place : places) otherLines += place.second.size();
+  const size_t folderLines =
+      std::max(kFewestFolderLines, (kMostLines - std::min(kMostLines, otherLines)) / places.size());
   for (const auto& [folder, names] : places) {
-    text += fmt::format("\n{}", Notice::BrokenPath(folder.string(), kFolderLineLength));
+    text +=
+        fmt::format("\n{}", ShortenedInTheMiddle(Notice::BrokenPath(folder.string(), kFolderLineLength), folderLines));
     for (const std::string& name : names) text += fmt::format("\n【{}】", name);
   }
   return ConvertKakkoToRichTextColorTag(text);
 }
 
+void SaveWarning::Build() {
+  const BuildScope scope;
+  Node& node = Canvas::Create(GetNode(), "SaveWarning", kSortOrder).GetNode();
+  node.Add<GroupAlpha>();
+  Button& plate = AddButton(node, "Plate", place::TopLeft(kPlateSize, kPlateOffset),
+                            RoundedSprite(static_cast<int>(kPlateSize.x / 2)), kPlateColor);
+  plate.onClick.Add([this] { Open(!canvas->At("Words").IsActive()); });
+  AddPicture(plate.GetNode(), "Icon", place::Center(kPlateSize * kIconShare));
+  // Below the plate, where it opens over what the player looked at only when asked.
+  const Vec2 wordsOffset = kPlateOffset - Vec2(0, kPlateSize.y + kPlateOffset.x / 2);
+  Node& words =
+      AddColumn(node, "Words", place::TopLeft({kWordsWidth, 0}, wordsOffset), {.padding = kWordsPadding}, Axes::Height);
+  words.Add<Image>(RoundedSprite(static_cast<int>(kPlateSize.x / 2) - 8), kPlateColor);
+  words.Add<Button>().onClick.Add([this] { Open(false); });
+  AddLabel(words, "Text", place::Size(kWordsWidth - kWordsPadding.Total().x, 0), {},
+           {.size = kWordsFontSize, .color = kWordsColor, .hAlign = HAlign::Center}, Axes::Height);
+  words.SetActive(false);
+  canvas = &node;
+}
+
+void SaveWarning::Open(bool open) {
+  if (canvas) canvas->At("Words").SetActive(open);
+}
+
 void SaveWarning::OnUpdate() {
   const std::vector<platform::WriteResult> failures = FailingSaves();
-  if (failures.empty()) {
-    if (!plate) return;
-    plate->Destroy();
-    plate = nullptr;
-    Notice::Show(LocaleTextNames::GetLocaleText(TextId::kSavedAgain), kSortOrder);
+  const bool wasFailing = std::exchange(failing, !failures.empty());
+  if (!failing && wasFailing) tickFor = kTickSeconds;
+  if (!failing) tickFor -= Time::UnscaledDelta();
+  if (!failing && tickFor <= 0) {
+    if (canvas) canvas->Destroy();
+    canvas = nullptr;
     return;
   }
-  const bool noRoom = std::ranges::any_of(failures, &platform::WriteResult::IsNoRoom);
-  const std::string text = LocaleTextNames::GetLocaleText(noRoom ? TextId::kCannotSaveNoRoom : TextId::kCannotSave);
-  if (!plate) {
-    const BuildScope scope;
-    plate = &Notice::AddPlate(GetNode(), "SaveWarning", place::Top(kPlateSize, kPlateOffset), text, kPlateFontSize,
-                              kSortOrder);
+  const bool built = !canvas;
+  if (built) Build();
+  if (built || wasFailing != failing) {
+    canvas->At<Image>("Plate/Icon")
+        .SetSprite(engine::Assets::Current().InterfaceSprite(failing ? "icon_alert" : "icon_check"));
+    canvas->At<Image>("Plate").SetColor(failing ? kWarningColor : kPlateColor);
   }
+  const bool noRoom = std::ranges::any_of(failures, &platform::WriteResult::IsNoRoom);
+  const int wording = !failing ? TextId::kSavedAgain : noRoom ? TextId::kCannotSaveNoRoom : TextId::kCannotSave;
   // The language may change on the way.
-  auto& label = plate->At<Label>("Plate/Text");
-  if (label.Text() != text) label.SetText(text);
+  auto& label = canvas->At<Label>("Words/Text");
+  if (const std::string text = LocaleTextNames::GetLocaleText(wording); label.Text() != text) label.SetText(text);
+  // The tick fades as a notice does.
+  const float alpha = failing ? 1.f : Clamp01(static_cast<float>(tickFor / kFadeSeconds));
+  if (auto& group = canvas->At<GroupAlpha>(); group.Alpha() != alpha) group.SetAlpha(alpha);
 }
 
 }  // namespace Qb::Kivo

@@ -23,15 +23,25 @@ std::optional<SavedThing> SavedThingOf(const std::filesystem::path& file);
 std::string DescribeKeptFiles(std::span<const platform::KeptFile> kept, std::span<const SavedThing> read = {},
                               bool gameInPart = false);
 
-// A plate near the top of the screen while a save of the game, the albums or the invitations waits because it could
-// not be written, so that nobody closes the game believing it saved; a notice says when it is written. The plate takes
-// no taps, so play goes on. It lives on the managers' node, across scenes.
+// A small plate in the top left corner, which every screen leaves empty, while a save of the game, the albums, the
+// invitations or the chosen language waits because it could not be written, so that nobody closes the game believing
+// it saved; once it is written, the plate shows a tick for a few seconds. It stays where it is and covers nothing that
+// the player needs: a tap on it opens its words below it, and another tap closes them. It lives on the managers' node,
+// across scenes.
 class SaveWarning : public Component {
  public:
+  static constexpr Vec2 kPlateSize{96, 96};
+  static constexpr Vec2 kPlateOffset{20, -20};  // from the screen's top left corner
+  static constexpr double kTickSeconds = 4;
+
   void OnUpdate() override;
 
  private:
-  Node* plate = nullptr;  // while saves fail
-};
+  void Build();
+  void Open(bool open);
 
+  Node* canvas = nullptr;  // while saves fail, and while the tick shows
+  bool failing = false;
+  double tickFor = 0;  // seconds that the tick still shows
+};
 }  // namespace Qb::Kivo
