@@ -27,6 +27,7 @@ class Writer {
     return writer;
   }
   static bool Started() { return started; }
+  static bool Gone() { return gone; }
 
   std::shared_future<platform::WriteResult> Add(std::string name, std::function<platform::WriteResult()> write) {
     std::packaged_task<platform::WriteResult()> task(std::move(write));
@@ -60,7 +61,7 @@ class Writer {
   Writer() {
     // An exception that nobody catches ends the process at once, but not before the saves are whole.
     previousTerminate = std::set_terminate([] {
-      Writer::Get().WaitUntilIdle();
+      if (Started()) Writer::Get().WaitUntilIdle();
       if (previousTerminate) previousTerminate();
       std::abort();
     });
@@ -80,6 +81,8 @@ class Writer {
     } else {
       thread.join();
     }
+    started = false;
+    gone = true;  // whatever ends after it writes at once
   }
 
   void Work() {
@@ -100,6 +103,7 @@ class Writer {
 
   static inline std::terminate_handler previousTerminate = nullptr;
   static inline std::atomic<bool> started = false;
+  static inline std::atomic<bool> gone = false;
 
   struct Job {
     std::string name;
@@ -118,7 +122,7 @@ class Writer {
 }  // namespace
 
 std::shared_future<platform::WriteResult> WriteBeside(std::string name, std::function<platform::WriteResult()> write) {
-  if (engine::Assets::IsRunning()) return Writer::Get().Add(std::move(name), std::move(write));
+  if (engine::Assets::IsRunning() && !Writer::Gone()) return Writer::Get().Add(std::move(name), std::move(write));
   WaitForWritesBeside();
   std::promise<platform::WriteResult> written;
   try {
