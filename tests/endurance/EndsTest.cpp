@@ -81,13 +81,17 @@ class EndsTest : public fixture::CafeTest, public testing::WithParamInterface<En
 TEST_P(EndsTest, AnEndRightAfterAPurchaseOnASlowDiskLeavesThePurchaseSaved) {
   // The game runs in a process of its own, started afresh, which plays in this test's folder.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  if (GTEST_FLAG_GET(internal_run_death_test).empty()) setenv(kFolderVariable, folder.Path().c_str(), 1);
+  // It ends in the middle of play with everything still in memory, which a sanitized build's leak check would report.
+  if (GTEST_FLAG_GET(internal_run_death_test).empty()) {
+    setenv(kFolderVariable, folder.Path().c_str(), 1);
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
+  }
   const End& way = GetParam();
   EXPECT_EXIT(
       {
         const fs::path own = folder.Path();
         options.folders = platform::Folders::Inside(std::getenv(kFolderVariable));
-        StartPlatform();
+        Restart();
         fs::remove_all(own);
         support::SavedGame().SetPoints(kFeathers, 0).Write();
         support::VirtualDisplay display;
