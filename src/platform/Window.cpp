@@ -68,6 +68,8 @@ bool WindowPlace::Write(const std::filesystem::path& file) const {
   std::string text = "# Where the game's window was left. Removing this file opens it in the middle again.\n";
   if (position) text += fmt::format("x = {}\ny = {}\n", position->x, position->y);
   text += fmt::format("width = {}\nheight = {}\nfullscreen = {}\n", size.x, size.y, fullscreen);
+  // A window left where it was costs the quit no write.
+  if (const ReadResult kept = ReadFile(file); kept.Found() && AsText(kept.bytes) == text) return true;
   return WriteFile(file, AsBytes(text)).Ok();
 }
 

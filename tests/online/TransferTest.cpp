@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/Random.h"
@@ -193,8 +194,26 @@ class LostAnswerTest : public TransferTest {
     UseStore(lossy.Url("/"));
   }
 
+  // The server asks on a thread of its own, also while a test gives it another rule.
+  class GuardedRule {
+   public:
+    GuardedRule& operator=(support::LossyServer::Rule next) {
+      const std::lock_guard lock(mutex);
+      rule = std::move(next);
+      return *this;
+    }
+    Fate operator()(std::string_view method, std::string_view target) {
+      const std::lock_guard lock(mutex);
+      return rule(method, target);
+    }
+
+   private:
+    std::mutex mutex;
+    support::LossyServer::Rule rule = [](auto, auto) { return Fate::Answer; };
+  };
+
   support::Nginx server;
-  std::function<Fate(std::string_view method, std::string_view target)> fate = [](auto, auto) { return Fate::Answer; };
+  GuardedRule fate;
   support::LossyServer lossy{server.Url(), [this](auto method, auto target) { return fate(method, target); }};
 };
 

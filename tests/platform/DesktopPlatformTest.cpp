@@ -194,6 +194,18 @@ TEST_F(DesktopPlatformTest, F11AndAltEnterFillTheScreenAndTheNextRunOpensAsTheWi
   EXPECT_FALSE(IsFullscreen());
   ASSERT_EQ(typed.size(), 1u);
   EXPECT_EQ(std::get<TextEvent>(typed[0]).key, EditKey::Enter);
+
+  // A window left where it was costs the quit no write.
+  int written = 0;
+  {
+    const FileFault watch([&](FileOperation operation, const std::filesystem::path& file) {
+      written += operation == FileOperation::Write && file == WindowFile();
+      return false;
+    });
+    Stop();
+  }
+  EXPECT_EQ(written, 0);
+  EXPECT_EQ(WindowPlace::Read(WindowFile()), (WindowPlace{glm::ivec2(300, 200), {450, 800}, false}));
 }
 
 TEST_F(DesktopPlatformTest, AWindowLeftOffEveryDisplayOrTooLargeComesBackOnIt) {

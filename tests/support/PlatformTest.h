@@ -22,7 +22,7 @@ class PlatformTest : public testing::Test {
     const int64_t now = device ? device->GetClock().NowMs() : kStartTimeMs;
     const std::string zone = device ? device->GetClock().TimeZoneName() : "UTC";
     device.reset();
-    device = std::make_unique<platform::HeadlessPlatform>(options);
+    device = std::make_unique<platform::HeadlessPlatform>(options, picture);
     device->GetClock().Set(now);
     device->GetClock().SetTimeZone(zone);
   }
@@ -32,6 +32,8 @@ class PlatformTest : public testing::Test {
 
   TempFolder folder;
   platform::PlatformOptions options{.folders = platform::Folders::Inside(folder.Path())};
+  // Shown on the display that DISPLAY names, for the next start.
+  platform::HeadlessPlatform::Picture picture = platform::HeadlessPlatform::Picture::Hidden;
   std::unique_ptr<platform::HeadlessPlatform> device;
 };
 

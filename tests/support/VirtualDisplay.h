@@ -75,6 +75,9 @@ class VirtualDisplay {
   }
   int Width() const { return DisplayWidth(display, DefaultScreen(display)); }
 
+  // As a display server that dies: every program on it loses its connection.
+  void Crash() { Stop(); }
+
   // As its close button would.
   void Close(Window window) const {
     XEvent event{};

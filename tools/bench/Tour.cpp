@@ -1,12 +1,15 @@
 #include <fmt/format.h>
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "app/Game.h"
 #include "bench/Bench.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Renderer.h"
 #include "framework/fade/FadeManager.h"
+#include "framework/save/DataFiles.h"
 #include "platform/Files.h"
 #include "screens/controller/CanvasController.h"
 #include "screens/invitations/CanvasSyoutai.h"
@@ -25,13 +28,18 @@ struct WorstFrame {
   std::string step;     // of the tour
   std::string screens;  // those switched on
   uint64_t filesWritten = 0;
+  Util::WriteWaits savesWaitedFor;
 
   std::string Describe() const {
+    const std::string waited =
+        savesWaitedFor.files.empty()
+            ? "no save"
+            : fmt::format("{:.2f} ms for the saves of {}", savesWaitedFor.seconds * 1000, savesWaitedFor.files);
     return fmt::format(
         "worst frame {} at {} (screens {}): {:.2f} ms, {:.2f} ms on the processor, {} waits, {} preemptions, {} files "
-        "written",
+        "written, waited {}",
         frame, step, screens.empty() ? "none" : screens, seconds * 1000, cost.processorSeconds * 1000, cost.waits,
-        cost.preemptions, filesWritten);
+        cost.preemptions, filesWritten, waited);
   }
 };
 
@@ -77,19 +85,36 @@ void MeasureTour() {
   StartGame(rig.runner);
   rig.Play("include steps/title.play\nwait 3");
 
+  // As a live game runs: the frames come at their pace while pictures, sounds and saves take the time they take beside
+  // them, and a frame that has to wait for one, as a file's write waits for a save under way, is timed with that wait.
+  Assets::Current().SetLockstep(false);
   rig.runner.MeasureUpdateCosts();
   WorstFrame worst;
+  WorstFrame worstWaiting;  // of those that waited for a save
   std::string step;
   uint64_t filesWritten = platform::FilesWritten();
+  Util::TakeWaitsForWritesBeside();
+  const auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(World::kStepSeconds));
+  auto frameDue = std::chrono::steady_clock::now();
   rig.player.afterFrame = [&] {
     const FadeManager& fade = *FadeManager::Instance();
     const uint64_t written = std::exchange(filesWritten, platform::FilesWritten());
-    if (fade.isFadeIn() && !fade.isNowFadeProc() && rig.runner.UpdateSeconds() > worst.seconds) {
-      worst = {rig.runner.UpdateSeconds(), rig.runner.LastUpdateCost(), Time::Frame(), step, ScreensOn(),
-               filesWritten - written};
-    }
-    // In a live game the frames go on meanwhile.
-    Assets::Current().WaitForBackground();
+    const Util::WriteWaits waited = Util::TakeWaitsForWritesBeside();
+    const bool shown = fade.isFadeIn() && !fade.isNowFadeProc();
+    const WorstFrame frame{rig.runner.UpdateSeconds(),
+                           rig.runner.LastUpdateCost(),
+                           Time::Frame(),
+                           step,
+                           "",
+                           filesWritten - written,
+                           waited};
+    if (shown && frame.seconds > worst.seconds) (worst = frame).screens = ScreensOn();
+    if (shown && waited.seconds > 0 && frame.seconds > worstWaiting.seconds)
+      (worstWaiting = frame).screens = ScreensOn();
+    // A frame that ran late takes the next one at once, as the game's loop does, without racing to catch up.
+    frameDue = std::max(frameDue + frameTime, std::chrono::steady_clock::now() - 4 * frameTime);
+    std::this_thread::sleep_until(frameDue);
     // What a player has seen is in graphics memory.
     constexpr int kFramesBetweenPictures = 20;
     if (Time::Frame() % kFramesBetweenPictures == 0) {
@@ -109,6 +134,7 @@ void MeasureTour() {
   rig.player.Wait(kConcertSeconds);
   Print("worst_frame_ms", worst.seconds * 1000);
   Note(worst.Describe());
+  if (worstWaiting.frame != 0) Note("of the frames that waited for a save, the " + worstWaiting.Describe());
   Print("peak_rss_mb", PeakResidentMegabytes());
 }
 

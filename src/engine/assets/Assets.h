@@ -27,6 +27,8 @@ class Assets {
   static bool IsRunning() { return current != nullptr; }
 
   const std::filesystem::path& Folder() const { return folder; }
+  bool IsLockstep() const { return lockstep; }
+  void SetLockstep(bool on) { lockstep = on; }
 
   // Opens a file of the folder on another thread; `unscramble` is applied to whatever is read from it.
   // `done` runs in a later frame, with null when that failed.

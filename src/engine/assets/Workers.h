@@ -15,6 +15,10 @@ namespace engine {
 class Workers {
  public:
   Workers();
+  ~Workers();
+
+  // Lets the work in hand finish and the threads go; work that has not begun is dropped.
+  void Stop();
 
   // Work that has not begun when the workers go is dropped.
   std::future<void> Run(std::function<void()> work);

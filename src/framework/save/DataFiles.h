@@ -39,12 +39,19 @@ bool LoadDataFileSetExtension(std::string_view _file_name, std::string_view _fil
 // The same for a file anywhere.
 bool LoadFile(const std::filesystem::path& path, Bytes& _buffer);
 
-// Runs a write on another thread once every write begun before it is over, and gives its result. Without a running
-// engine it is written at once.
-std::shared_future<platform::WriteResult> WriteBeside(std::function<platform::WriteResult()> write);
-// Waits for the writes begun beside the game. Every write and removal here does so first, so that the files change in
-// the order in which the game asks, and a kill leaves them as they were at one moment of that.
+// Runs a write on a thread of its own once every write begun before it is over, and gives its result. Without a
+// running engine it is written at once. However the process ends, short of a kill, it waits for these writes first.
+// `name` says what is written, to whoever waited for it.
+std::shared_future<platform::WriteResult> WriteBeside(std::string name, std::function<platform::WriteResult()> write);
+// Waits for the writes begun beside the game; any thread may. Every write and removal here does so first, so that the
+// files change in the order in which the game asks, and a kill leaves them as they were at one moment of that.
 void WaitForWritesBeside();
+// How long the waits for those writes took since the last time this was asked, and for which files they waited.
+struct WriteWaits {
+  double seconds = 0;
+  std::string files;
+};
+WriteWaits TakeWaitsForWritesBeside();
 
 // A missing file counts as deleted.
 bool DeleteDataFile(std::string_view _file_name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Assets.h"
 #include "framework/save/SaveProtection.h"
 
 namespace Qb::Kivo {
@@ -75,16 +76,12 @@ bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
   ++generations[fileNumber];
   // Enciphering a file takes a few milliseconds, and its flushes wait for the disk: not a frame's work.
   if (save) return WriteBeside(fileNumber, std::move(buffer));
+  // A load of a missing file writes it at once. Should that fail, nothing waits to be written again: the file would
+  // hold no progress, and written late it could replace one that a transfer brought. Saves that wait hold off as well.
   pendingPayloads.erase(fileNumber);
   const platform::WriteResult written = Write(fileNumber, buffer);
-  if (written) return true;
-  // A file that only a load asked for holds no progress, and written late it could replace one that a transfer brought.
-  if (save) {
-    Fail(fileNumber, std::move(buffer), written);
-  } else {
-    retryTimer = Util::kSaveRetrySeconds;
-  }
-  return false;
+  if (!written) retryTimer = Util::kSaveRetrySeconds;
+  return written;
 }
 
 bool SaveFiles::WriteBeside(int fileNumber, Bytes payload) {
@@ -94,7 +91,7 @@ bool SaveFiles::WriteBeside(int fileNumber, Bytes payload) {
     return false;
   }
   auto shared = std::make_shared<const Bytes>(std::move(payload));
-  const auto result = Util::WriteBeside([path, key = Util::initAES(), shared] {
+  const auto result = Util::WriteBeside(path.filename(), [path, key = Util::initAES(), shared] {
     return platform::WriteFile(path, Util::EncodeProtectBytes(key, *shared));
   });
   writing.push_back({fileNumber, generations[fileNumber], std::move(shared), result});
@@ -117,7 +114,10 @@ void SaveFiles::TakeInWrites(bool wait) {
   }
 }
 
-void SaveFiles::WaitForWrites() { TakeInWrites(true); }
+void SaveFiles::WaitForWrites() {
+  Util::WaitForWritesBeside();
+  TakeInWrites(true);
+}
 
 void SaveFiles::Fail(int fileNumber, Bytes payload, const platform::WriteResult& why) {
   pendingPayloads[fileNumber] = std::move(payload);
@@ -141,7 +141,8 @@ bool SaveFiles::FlushPendingSaves() {
 }
 
 void SaveFiles::CountDownToRetry() {
-  TakeInWrites(false);
+  // A scripted run learns how a write went in the frame after it, as it does every other background work.
+  TakeInWrites(engine::Assets::IsRunning() && engine::Assets::Current().IsLockstep());
   retryTimer -= Time::UnscaledDelta();
   // Only a save that waits is tried again, so that no frame waits for a write that is under way for nothing.
   if (retryTimer <= 0 && HasPendingSaves()) FlushPendingSaves();

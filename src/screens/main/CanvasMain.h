@@ -217,7 +217,10 @@ class CanvasMain : public CanvasBase, public ConnectionDots {
   std::function<void(int albumIndex)> shotAlbumSelectAction;
 
   void OnPause(bool paused) override;
-  void OnQuit() override { SeveScrollPosition(); }
+  // The pause that comes first, now or earlier, has kept the position already.
+  void OnQuit() override {
+    if (!m_isSuspended) SeveScrollPosition();
+  }
 
  protected:
   void InitOriginal() override { InitScrollData(); }

@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/evp.h>
 #include <openssl/rc2.h>
 
+#include "engine/assets/Assets.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/save/SaveProtection.h"
 #include "support/ModelTest.h"
@@ -203,6 +206,42 @@ TEST_F(SaveFilesTest, WritesBesideTheGameLandInTheOrderAskedAndBeforeItEnds) {
   written.resize(5);
   EXPECT_THAT(written, testing::ElementsAre(kShared, kShared, kShared, "SD_PRIVATE_1.sav", "suzumeName.txt"));
   EXPECT_EQ(Util::ConnectRead(SharedPayload(), 30'738, 4), 3);
+}
+
+TEST_F(SaveFilesTest, SavesThatWaitForASlowDiskHoldUpNoOtherBackgroundWork) {
+  std::promise<void> diskAnswers;
+  const std::shared_future<void> answered = diskAnswers.get_future().share();
+  const FileFault stuckDisk([&](FileOperation operation, const std::filesystem::path& file) {
+    if (operation == FileOperation::Write && file.filename() == kShared) answered.wait();
+    return false;
+  });
+  // More saves wait than the game has threads for pictures and sounds.
+  for (int points = 1; points <= 8; ++points) EXPECT_TRUE(save->SetPoints(points, 0).saves.SaveShared());
+  std::atomic<bool> loaded = false;
+  engine::Assets::Current().RunInBackground([&] { loaded = true; }, [] {});
+  for (int wait = 0; wait < 200 && !loaded; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(loaded);
+  diskAnswers.set_value();
+  save->saves.WaitForWrites();
+  EXPECT_EQ(Util::ConnectRead(SharedPayload(), 30'738, 4), 8);
+}
+
+// What the bench reports of a slow frame: a file operation that had to wait for a save under way says how long, and
+// for which file.
+TEST_F(SaveFilesTest, AWaitForASaveUnderWayIsRecordedWithTheFile) {
+  const FileFault slowDisk([&](FileOperation operation, const std::filesystem::path& file) {
+    if (operation == FileOperation::Write && file.filename() == kShared) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    return false;
+  });
+  Util::TakeWaitsForWritesBeside();
+  EXPECT_TRUE(save->SetPoints(5, 0).saves.SaveShared());
+  EXPECT_TRUE(Util::SaveDataFile("other", Bytes{1}));
+  const Util::WriteWaits waited = Util::TakeWaitsForWritesBeside();
+  EXPECT_EQ(waited.files, kShared);
+  EXPECT_GT(waited.seconds, 0);
+  EXPECT_TRUE(Util::TakeWaitsForWritesBeside().files.empty());
 }
 
 // Without the scripted runs' lockstep no frame waits for a write: how it went comes in with a frame after it is over.
