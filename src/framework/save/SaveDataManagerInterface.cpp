@@ -81,7 +81,7 @@ bool SaveFiles::SaveLoadProc(bool save, int fileNumber, bool _writeCanselMode) {
   pendingPayloads.erase(fileNumber);
   const platform::WriteResult written = Write(fileNumber, buffer);
   if (!written) retryTimer = Util::kSaveRetrySeconds;
-  return written;
+  return written.Ok();
 }
 
 bool SaveFiles::WriteBeside(int fileNumber, Bytes payload) {
