@@ -9,6 +9,7 @@
 #include <mutex>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <ranges>
 
 namespace bake::music {
@@ -202,6 +203,9 @@ class Synth : FluidSynth {
   int font;
 };
 
+// Whether an instrument holds its notes, as a wind or a bow does, rather than letting them die away.
+bool Holds(const Instrument& instrument) { return instrument.breath || instrument.bow; }
+
 // What one key sounds like when it is tried alone: its loudness in LUFS, how long it takes to come halfway up and
 // how far its recording is out of tune, in cents.
 struct Trial {
@@ -230,8 +234,8 @@ constexpr double kMostCents = 40;
 
 double HertzOf(int key, double cents) { return 440 * std::exp2((key - 69 + cents / 100) / 12.0); }
 
-// Where the first harmonics of a held key are strongest.
-double CentsOff(const Sound& held, size_t from, size_t to, int key) {
+// Where the first harmonics of a plucked or struck key are strongest.
+double StrongestCentsOff(const Sound& held, size_t from, size_t to, int key) {
   constexpr double kCoarse = 4;
   const auto strongest = [&](double low, double high, double step) {
     double best = low, most = Strength(held, from, to, HertzOf(key, low));
@@ -264,6 +268,36 @@ double CentreOf(const Sound& held, size_t from, size_t to, int key) {
   return moment / power;
 }
 
+// How far a key sounds from its pitch between two frames of a mono sound, in cents: the sound is turned back by the
+// key's own pitch and smoothed over whole periods of it, which leaves the key's fundamental as a slowly turning hand;
+// how far the hand turns over the stretch gives the pitch's mean. A vibrato of any depth, whole turns of it or not,
+// counts as the pitch that it sweeps through on average, where the strongest pitch would lean to where it turns. NaN
+// when the stretch is too short to tell.
+double MeanCentsOff(const Sound& mono, size_t from, size_t to, int key) {
+  constexpr double kSmoothSeconds = 0.012;
+  constexpr int kFewestPeriods = 4;
+  const double hertz = 440 * std::exp2((key - 69) / 12.0), step = 2 * std::numbers::pi * hertz / kSampleRate;
+  const auto periods = std::max(kFewestPeriods, static_cast<int>(std::lround(kSmoothSeconds * hertz)));
+  const auto smooth = static_cast<size_t>(std::lround(periods * kSampleRate / hertz));
+  // The hand at a frame is the mean over the frames around it.
+  const size_t first = from - std::min(from, smooth / 2), last = std::min(to + smooth / 2, mono.Frames());
+  if (last < first + 2 * smooth) return NAN;
+  std::vector<std::complex<double>> turned(last - first);
+  for (size_t i = first; i < last; ++i) {
+    turned[i - first] = static_cast<double>(mono.samples[i]) * std::polar(1.0, -step * static_cast<double>(i));
+  }
+  std::complex<double> hand =
+      std::accumulate(turned.begin(), turned.begin() + static_cast<ptrdiff_t>(smooth), std::complex<double>());
+  double angle = 0;
+  for (size_t i = smooth; i < turned.size(); ++i) {
+    const std::complex<double> next = hand + turned[i] - turned[i - smooth];
+    angle += std::arg(next * std::conj(hand));
+    hand = next;
+  }
+  const double offHertz = angle / (2 * std::numbers::pi) * kSampleRate / static_cast<double>(turned.size() - smooth);
+  return 1200 * std::log2(1 + offHertz / hertz);
+}
+
 std::map<int, Trial> Try(Synth& synth, const Instrument& instrument, const Notes& notes) {
   constexpr double kTrialSeconds = 0.25, kHeldSeconds = 0.6, kLeadSeconds = 0.2;
   constexpr int kTrialVelocity = 85;
@@ -289,7 +323,13 @@ std::map<int, Trial> Try(Synth& synth, const Instrument& instrument, const Notes
     Sound held =
         synth.Play(instrument, {{.length = kHeldSeconds, .key = note.key, .velocity = kTrialVelocity}}, Take::Trial);
     held.MakeMono();
-    trials[note.key].cents = CentsOff(held, FramesIn(kSettledSeconds), held.Frames(), note.key);
+    // A steady tone is where its first harmonics are strongest. A held note's recording may sweep through a deep
+    // vibrato, whose strongest pitch is one end of it, and its pitch is then the mean of what it sweeps through.
+    constexpr double kSweeps = 5;
+    const size_t from = FramesIn(kSettledSeconds);
+    const double strongest = StrongestCentsOff(held, from, held.Frames(), note.key);
+    const double mean = Holds(instrument) ? MeanCentsOff(held, from, held.Frames(), note.key) : strongest;
+    trials[note.key].cents = std::abs(mean - strongest) > kSweeps ? mean : strongest;
   }
   return trials;
 }
@@ -329,10 +369,10 @@ std::map<int, double> Tuning(const std::map<int, Trial>& trials) {
   return cents;
 }
 
-// In a part, a held note may sound a few cents off from what its key's trial found: it swells and takes on vibrato,
-// and it rings in the room. The keys of the notes held alone are measured in the part as it was played and put right
-// once more; true if any was out.
-bool Retune(const Sound& played, const Notes& notes, std::map<int, double>& cents) {
+// In a plucked or struck part, a long note may sound a few cents off from what its key's trial found: it rings in the
+// room. The keys of the long notes that sound alone are measured in the part as it was played and put right once
+// more; true if any was out.
+bool RetuneHeldAlone(const Sound& played, const Notes& notes, std::map<int, double>& cents) {
   constexpr double kHeld = 0.35, kClear = 0.05, kInTune = 1;
   Sound part = played;
   part.MakeMono();
@@ -354,6 +394,52 @@ bool Retune(const Sound& played, const Notes& notes, std::map<int, double>& cent
     }
   }
   return out;
+}
+
+// Where a held note is heard at its pitch: past its attack or a slide into it, and clear of its release and of the
+// next note. None for a note too short to tell, or one that another note of the part covers there: one that sounds
+// with its fundamental or one of its first harmonics within a few semitones of this note's fundamental.
+std::optional<std::pair<double, double>> SteadyPart(const Note& note, const Notes& notes) {
+  constexpr double kShortest = 0.1, kShare = 0.3, kNear = 3;
+  constexpr int kHarmonics = 4;
+  if (note.length < kShortest) return std::nullopt;
+  const double margin = std::min(kSettledSeconds, kShare * note.length);
+  const double from = note.start + margin, to = note.End() - margin;
+  for (const Note& other : notes) {
+    if (&other == &note || other.start >= to || other.End() <= from) continue;
+    for (int harmonic = 1; harmonic <= kHarmonics; ++harmonic) {
+      if (std::abs(other.key + kOctave * std::log2(harmonic) - note.key) < kNear) return std::nullopt;
+    }
+  }
+  return std::pair(from, to);
+}
+
+// In a held part, a note may sound a few cents off from what its key's trial found: it swells and takes on vibrato,
+// it rings in the room, and a short one hears only the start of its recording. Every key is measured in the part as
+// it was played, over the steady parts of the notes in which it sounds clearly, short ones too, as they were meant to
+// sound, and put right by their mean where it is out by more than a cent. A note that reads further off than a
+// recording ever is, is not heard as its key there and does not count. Returns how far the key furthest off was.
+double Retune(const Sound& played, const Notes& meant, std::map<int, double>& cents) {
+  constexpr double kInTune = 1;
+  Sound part = played;
+  part.MakeMono();
+  std::map<int, std::pair<double, double>> heard;  // cents times seconds, and seconds
+  for (const auto& note : meant) {
+    if (const auto steady = SteadyPart(note, meant)) {
+      const double off = MeanCentsOff(part, FramesIn(steady->first), FramesIn(steady->second), note.key);
+      if (!(std::abs(off) <= kMostCents)) continue;
+      const double seconds = steady->second - steady->first;
+      heard[note.key].first += off * seconds;
+      heard[note.key].second += seconds;
+    }
+  }
+  double furthest = 0;
+  for (const auto& [key, sums] : heard) {
+    const double mean = sums.first / sums.second;
+    if (std::abs(mean) > kInTune) cents[key] -= mean;
+    furthest = std::max(furthest, std::abs(mean));
+  }
+  return furthest;
 }
 
 // Where a part comes in after a rest, what is heard first is the whole chord, or a stroke that rings in the room, not
@@ -407,9 +493,31 @@ Sound Synthesise(const Instrument& instrument, Notes notes) {
   }
   Sound sound = synth.Play(instrument, notes, Take::Final, cents);
   // A new synthesiser for each take after the first, whose reverb starts as the first one's did.
-  if (!instrument.IsDrum() && Retune(sound, notes, cents)) sound = Synth().Play(instrument, notes, Take::Final, cents);
-  if (!PlaceEntries(sound, meant, notes)) return sound;
-  return Synth().Play(instrument, notes, Take::Final, cents);
+  if (!Holds(instrument)) {
+    if (!instrument.IsDrum() && RetuneHeldAlone(sound, notes, cents)) {
+      sound = Synth().Play(instrument, notes, Take::Final, cents);
+    }
+    if (!PlaceEntries(sound, meant, notes)) return sound;
+    return Synth().Play(instrument, notes, Take::Final, cents);
+  }
+  // A held part is tuned by its notes where they are heard, which is where they were meant to be. A key whose notes
+  // sound a little differently from take to take may not settle, and of a few takes the tuning of the one whose key
+  // furthest off is nearest is kept.
+  constexpr int kTakes = 6;
+  constexpr double kInTune = 1;
+  Sound best;
+  std::map<int, double> bestCents;
+  double nearest = INFINITY;
+  for (int take = 1;; ++take) {
+    const std::map<int, double> played = cents;
+    const double furthest = Retune(sound, meant, cents);
+    if (furthest < nearest) std::tie(best, bestCents, nearest) = std::tuple(std::move(sound), played, furthest);
+    if (nearest <= kInTune || take == kTakes) break;
+    sound = Synth().Play(instrument, notes, Take::Final, cents);
+  }
+  // The first take rang in the room of the trials, so the one kept is played afresh.
+  PlaceEntries(best, meant, notes);
+  return Synth().Play(instrument, notes, Take::Final, bestCents);
 }
 
 }  // namespace bake::music
