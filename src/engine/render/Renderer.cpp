@@ -533,8 +533,8 @@ class Renderer::Impl {
   }
 
   // Describes where the parts drawn into the window differ from the same frame drawn whole, which is then left there.
-  // A software device rounds a blend by one step otherwise where a scissor cuts a triangle, so one step of any channel
-  // is allowed; a part that lacks a change differs by far more.
+  // A software device has been seen to give the same pixel one step apart in a channel under scissors of different
+  // sizes, so one step is allowed; a part that lacks a change differs by far more.
   void CheckParts(PixelRect viewport) {
     const PixelSize size{viewport.width, viewport.height};
     const std::vector<Color32> drawn = GetDevice().ReadRaw({nullptr, viewport}, viewport);
