@@ -54,7 +54,7 @@ class Engine {
 
   // These pace the drawing only. Display refreshes a picture (0: do not wait), and pictures a second when not waiting.
   // A picture that has not changed is not drawn again, and an unfocused window gets one picture in
-  // kStepsAPictureUnfocused steps at most: two a second, so that a game left open beside other work costs little
+  // kStepsAPictureUnfocused steps at most: one a second, so that a game left open beside other work costs little
   // more than its simulation and its sound, which go on at their pace.
   void SetVerticalSync(int refreshes);
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
@@ -71,7 +71,7 @@ class Engine {
   bool DrawIfDue(double now);
   int64_t DrawnFrames() const { return drawnFrames; }
 
-  static constexpr int kStepsAPictureUnfocused = 30;
+  static constexpr int kStepsAPictureUnfocused = 60;
 
   // Without a sound device: the interleaved stereo samples of the last frame.
   std::span<const float> Heard() const { return heard; }
