@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 
-pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 x11 libcurl fmt tomlplusplus icu-uc icu-i18n libcrypto zlib)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 x11 egl libcurl fmt tomlplusplus icu-uc icu-i18n libcrypto zlib)
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET glesv2 freetype2 fontconfig openal sndfile libpng)
 pkg_check_modules(Bake REQUIRED IMPORTED_TARGET librsvg-2.0 cairo fluidsynth libebur128)
 

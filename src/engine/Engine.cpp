@@ -200,7 +200,9 @@ bool Engine::Draw(bool always) {
   const platform::Letterbox box = device.GetLetterbox();
   const PixelRect viewport{box.origin.x, box.origin.y, box.size.x, box.size.y};
   if (!renderer->DrawScreen(*world, {box.window.x, box.window.y}, viewport, always)) return false;
-  device.Present();
+  presented.clear();
+  for (const PixelRect& part : renderer->DrawnParts()) presented.push_back({part.x, part.y, part.width, part.height});
+  device.Present(presented);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/scene/World.h"
+#include "platform/Platform.h"
 
 namespace platform {
 class Platform;
@@ -53,7 +54,8 @@ class Engine {
 
   // These pace the drawing only. Display refreshes a picture (0: do not wait), and pictures a second when not waiting.
   // A picture that has not changed is not drawn again, and an unfocused window gets one picture in
-  // kStepsAPictureUnfocused steps at most: twelve a second.
+  // kStepsAPictureUnfocused steps at most: one a second, so that a game left open beside other work costs little
+  // more than its simulation and its sound, which go on at their pace.
   void SetVerticalSync(int refreshes);
   void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
   int VerticalSync() const { return verticalSync; }
@@ -69,7 +71,7 @@ class Engine {
   bool DrawIfDue(double now);
   int64_t DrawnFrames() const { return drawnFrames; }
 
-  static constexpr int kStepsAPictureUnfocused = 5;
+  static constexpr int kStepsAPictureUnfocused = 60;
 
   // Without a sound device: the interleaved stereo samples of the last frame.
   std::span<const float> Heard() const { return heard; }
@@ -104,7 +106,8 @@ class Engine {
   std::unique_ptr<World> world;
 
   std::vector<platform::Event> events;
-  std::vector<float> heard;  // empty while a sound device pulls the mixer
+  std::vector<float> heard;                     // empty while a sound device pulls the mixer
+  std::vector<platform::WindowPart> presented;  // the parts of the window drawn anew
   std::optional<int64_t> pausedAtMs;
   std::optional<int> quitStatus;
   std::string failure;

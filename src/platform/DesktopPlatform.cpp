@@ -121,7 +121,8 @@ void DesktopPlatform::SetTextInput(bool on, glm::vec2 caret) {
 }
 
 Letterbox DesktopPlatform::GetLetterbox() { return Letterbox::Fit(window->SizeInPixels()); }
-void DesktopPlatform::Present() { SDL_GL_SwapWindow(window->Handle()); }
+int DesktopPlatform::KeptFrameAge() { return window->KeptFrameAge(); }
+void DesktopPlatform::Present(std::span<const WindowPart> parts) { window->Present(parts); }
 void DesktopPlatform::SetSwapInterval(int refreshes) { SDL_GL_SetSwapInterval(refreshes); }
 
 void DesktopPlatform::SetIcon(glm::ivec2 size, const void* pixels) {

@@ -26,7 +26,8 @@ class DesktopPlatform : public Platform {
   void SetTextInput(bool on, glm::vec2 caret) override;
   void UseGraphics() override {}
   Letterbox GetLetterbox() override;
-  void Present() override;
+  int KeptFrameAge() override;
+  void Present(std::span<const WindowPart> parts) override;
   void SetSwapInterval(int refreshes) override;
   bool StartAudio(int sampleRate, AudioCallback callback) override;
   void PauseAudio(bool paused) override;

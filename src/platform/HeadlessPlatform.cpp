@@ -35,9 +35,11 @@ Letterbox HeadlessPlatform::GetLetterbox() {
   return Letterbox::Fit(window ? window->SizeInPixels() : glm::ivec2(kScreenWidth, kScreenHeight));
 }
 
+int HeadlessPlatform::KeptFrameAge() { return window ? window->KeptFrameAge() : 0; }
+
 // A hidden window shows nothing, but its picture is finished as it would be for one that shows.
-void HeadlessPlatform::Present() {
-  if (window) SDL_GL_SwapWindow(window->Handle());
+void HeadlessPlatform::Present(std::span<const WindowPart> parts) {
+  if (window) window->Present(parts);
 }
 
 void HeadlessPlatform::SetSwapInterval(int refreshes) {

@@ -32,7 +32,8 @@ class HeadlessPlatform : public Platform {
   void SetTextInput(bool on, glm::vec2) override { textInput = on; }
   void UseGraphics() override;
   Letterbox GetLetterbox() override;
-  void Present() override;
+  int KeptFrameAge() override;
+  void Present(std::span<const WindowPart> parts) override;
   void SetSwapInterval(int refreshes) override;
   bool StartAudio(int, AudioCallback) override { return false; }
   void PauseAudio(bool) override {}

@@ -35,6 +35,14 @@ struct Letterbox {
   glm::vec2 ToScreen(glm::vec2 windowPoint) const;
 };
 
+// A part of the window, in pixels from its bottom left corner.
+struct WindowPart {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
 // Makes the folder if it is missing. Throws StartError when it cannot be written.
 void PrepareDataFolder(const std::filesystem::path& folder);
 
@@ -78,7 +86,12 @@ class Platform {
   // display it is made only now, so a run that never draws never pays for it.
   virtual void UseGraphics() = 0;
   virtual Letterbox GetLetterbox() = 0;
-  virtual void Present() = 0;
+  // How many frames ago the picture that the window's back buffer holds now was drawn: 1 for the last one, 0 when
+  // that cannot be told. A frame can be drawn over it only where it differs from that one.
+  virtual int KeptFrameAge() = 0;
+  // Shows the frame drawn. Only `parts` of it are new; where the window system allows, only they are shown anew. None
+  // is the whole window.
+  virtual void Present(std::span<const WindowPart> parts = {}) = 0;
   // Display refreshes a picture; 0 does not wait for the display.
   virtual void SetSwapInterval(int refreshes) = 0;
 

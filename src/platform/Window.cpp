@@ -9,6 +9,7 @@
 
 #include "platform/Events.h"
 #include "platform/Files.h"
+#include "platform/Presenter.h"
 #include "platform/Settings.h"
 
 namespace platform {
@@ -73,7 +74,7 @@ bool WindowPlace::Write(const std::filesystem::path& file) const {
   return WriteFile(file, AsBytes(text)).Ok();
 }
 
-Window::Window(bool offscreen) {
+Window::Window(bool offscreen) : offscreen(offscreen) {
   // On the desktop the player's own choice of driver holds, also after a window off screen in the same process.
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -86,6 +87,7 @@ Window::Window(bool offscreen) {
 }
 
 Window::~Window() {
+  presenter.reset();
   if (context) SDL_GL_DeleteContext(context);
   if (handle) SDL_DestroyWindow(handle);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -166,7 +168,11 @@ void Window::Open(glm::ivec2 size, unsigned flags, const std::optional<glm::ivec
   handle = SDL_CreateWindow("Kivora", corner.x, corner.y, size.x, size.y, flags | SDL_WINDOW_OPENGL);
   if (handle) context = SDL_GL_CreateContext(handle);
   if (!context) throw StartError(fmt::format("cannot open a window with OpenGL ES 3: {}", SDL_GetError()));
+  presenter = std::make_unique<Presenter>(handle, offscreen);
 }
+
+int Window::KeptFrameAge() const { return presenter->KeptFrameAge(); }
+void Window::Present(std::span<const WindowPart> parts) { presenter->Present(parts); }
 
 glm::ivec2 Window::SizeInPoints() const {
   glm::ivec2 size;

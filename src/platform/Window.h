@@ -6,10 +6,15 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
+#include <span>
+
+#include "platform/Platform.h"
 
 struct SDL_Window;
 
 namespace platform {
+
+class Presenter;
 
 // Where the window was left, in points of the desktop, so that the next run opens it there. It is kept in a file of
 // its own beside the settings file, never with the saves. The size is the one it has outside full screen.
@@ -46,12 +51,18 @@ class Window {
   // To be kept for the next run.
   WindowPlace Place() const;
 
+  // See Platform.
+  int KeptFrameAge() const;
+  void Present(std::span<const WindowPart> parts);
+
  private:
   explicit Window(bool offscreen);
+  bool offscreen;
   void Open(glm::ivec2 size, unsigned flags, const std::optional<glm::ivec2>& position = {});
 
   SDL_Window* handle = nullptr;
   void* context = nullptr;
+  std::unique_ptr<Presenter> presenter;
   std::optional<WindowPlace> beforeFullscreen;  // what full screen hides
 };
 

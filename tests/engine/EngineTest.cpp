@@ -64,10 +64,10 @@ TEST_F(DrawingTest, AMovingPictureIsDrawnInEveryStepAndAStillOneNotAgain) {
   EXPECT_EQ(runner->DrawnFrames(), kFramesPerSecond + 1);
 }
 
-TEST_F(DrawingTest, AnUnfocusedWindowGetsTwelvePicturesASecondAndAnExposedOneIsDrawnAtOnce) {
+TEST_F(DrawingTest, AnUnfocusedWindowGetsOnePictureASecondAndAnExposedOneIsDrawnAtOnce) {
   DrawnIn(1);
   device->Push(AppEvent::FocusLost);
-  EXPECT_EQ(DrawnIn(kFramesPerSecond), 12);
+  EXPECT_EQ(DrawnIn(kFramesPerSecond), 1);
   square.moving = false;
   DrawnIn(2);  // the last move, if it has not been drawn
   for (int exposed = 0; exposed < 2; ++exposed) {

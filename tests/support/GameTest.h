@@ -74,8 +74,9 @@ class GameTest : public EngineTest {
     }
   }
 
-  // Whether the game is drawn as into an unfocused window, small to spare the time, and each frame that is left
-  // undrawn as still is checked against the picture shown. On for the scripted play tests and random play.
+  // Whether the game is drawn twelve times a second into a small window, to spare the time, and each frame that is left
+  // undrawn as still or drawn only in parts is checked against the picture it should show. On for the scripted play
+  // tests and random play.
 #ifdef KIVORA_DRAWS_FRAMES
   bool drawsFrames = true;
 #else
@@ -83,12 +84,13 @@ class GameTest : public EngineTest {
 #endif
 
   void DrawFrame() {
-    if (!drawsFrames || ++stepsUndrawn < engine::Engine::kStepsAPictureUnfocused) return;
+    constexpr int kStepsAPicture = 5;
+    if (!drawsFrames || ++stepsUndrawn < kStepsAPicture) return;
     stepsUndrawn = 0;
     constexpr engine::PixelSize kWindow{108, 192};
     runner->GetRenderer().DrawScreen(GetWorld(), kWindow, {0, 0, kWindow.width, kWindow.height});
     for (const std::string& stale : runner->GetRenderer().TakeStaleFrames()) {
-      ADD_FAILURE() << "A frame left undrawn as still would have shown another picture; " << stale;
+      ADD_FAILURE() << "A frame left undrawn or drawn in parts would have shown another picture; " << stale;
     }
   }
 

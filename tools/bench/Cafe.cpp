@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "bench/Bench.h"
+#include "game/photo/PhotoInvitationManager.h"
 #include "support/SavedGame.h"
 #include "support/VirtualDisplay.h"
 
@@ -13,6 +14,10 @@ namespace {
 using namespace Qb::Kivo;
 
 constexpr double kSeconds = 20;
+// A concert plays for longer than its confetti takes to fill the view and this together.
+constexpr double kSecondsUntilConfettiFillsTheView = 13;
+constexpr double kConcertSeconds = 10;
+constexpr int kStagePlace = 31;
 
 double ProcessorSeconds() {
   rusage usage{};
@@ -22,9 +27,9 @@ double ProcessorSeconds() {
 }
 
 // The processor time of every thread, the graphics driver's among them, over the time that the game ran live.
-double CoresWhileRunning(Rig& rig) {
+double CoresWhileRunning(Rig& rig, double seconds = kSeconds) {
   const double before = ProcessorSeconds();
-  const double wall = Milliseconds([&] { rig.runner.Run(kSeconds); }) / 1000;
+  const double wall = Milliseconds([&] { rig.runner.Run(seconds); }) / 1000;
   if (rig.runner.HasQuit()) throw std::runtime_error("the game quit while it was left alone");
   return (ProcessorSeconds() - before) / wall;
 }
@@ -43,12 +48,24 @@ class OwnDisplay {
   const std::string before;
 };
 
-}  // namespace
+// The band's concert as it was invited to, confetti and all, in the same window.
+void MeasureConcertShown() {
+  const OwnDisplay display;
+  Rig rig(platform::HeadlessPlatform::Picture::Shown);
+  fixture::SavedGame save;
+  save.invitations.AddURLData(PhotoInvitationManager::InvitationTypePresent, save.SeatBand().Invitation(kStagePlace));
+  save.Write();
+  StartGame(rig.runner);
+  rig.Play("include steps/title.play");
+  OpenReceivedList(rig);
+  OpenFirstInvitation(rig);
+  rig.player.WaitForText("Start a session");
+  rig.runner.Run(kSecondsUntilConfettiFillsTheView);
+  Print("concert_cores", CoresWhileRunning(rig, kConcertSeconds));
+}
 
 // A café with five birds playing, left alone with the window focused and unfocused, and then the shop at rest over it.
-// The window shows on a display of the bench's own, because a picture presented to a display costs several times what
-// one finished in a hidden window does, and the share of that differs between a busy screen and a still one.
-void MeasureCafe() {
+void MeasureCafeShown() {
   const OwnDisplay display;
   Rig rig(platform::HeadlessPlatform::Picture::Shown);
   fixture::SavedGame().MakeRich().SeatBand().Write();
@@ -67,7 +84,18 @@ void MeasureCafe() {
               until "1/11")");
   // Played live, as a player sees it open, so that its pictures come in now and not while it is at rest.
   rig.runner.Run(2);
-  Print("still_vs_cafe", CoresWhileRunning(rig) / cafe);
+  const double still = CoresWhileRunning(rig);
+  Print("still_cores", still);
+  Print("still_vs_cafe", still / cafe);
+}
+
+}  // namespace
+
+// The window shows on a display of the bench's own, because a picture presented to a display costs several times what
+// one finished in a hidden window does, and the share of that differs between a busy screen and a still one.
+void MeasureCafe() {
+  MeasureCafeShown();
+  MeasureConcertShown();
 }
 
 }  // namespace bench

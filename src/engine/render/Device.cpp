@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -92,14 +93,20 @@ void Attribute(GLuint index, int count, GLenum type, size_t offset) {
   glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
 }
 
-void Scissor(const Rect& clip, const Rect& view, const PixelRect& viewport) {
+PixelRect ClipInPixels(const Rect& clip, const Rect& view, const PixelRect& viewport) {
   const auto toPixels = [&](Vec2 point) {
     const Vec2 share = glm::clamp((point - Vec2(view.x, view.y)) / Vec2(view.width, view.height), 0.f, 1.f);
     return glm::ivec2(glm::round(share * Vec2(viewport.width, viewport.height)));
   };
   const glm::ivec2 low = toPixels({clip.x, clip.y});
   const glm::ivec2 high = toPixels({clip.x + clip.width, clip.y + clip.height});
-  glScissor(viewport.x + low.x, viewport.y + low.y, high.x - low.x, high.y - low.y);
+  return {viewport.x + low.x, viewport.y + low.y, high.x - low.x, high.y - low.y};
+}
+
+PixelRect Overlap(const PixelRect& a, const PixelRect& b) {
+  const int left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+  const int right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
+  return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
 }
 
 }  // namespace
@@ -168,10 +175,18 @@ void Device::Select(const Surface& surface) {
   glViewport(surface.viewport.x, surface.viewport.y, surface.viewport.width, surface.viewport.height);
 }
 
+void Device::ScissorTo(PixelRect area, const Surface& surface) {
+  if (limit) {
+    const PixelRect& viewport = surface.viewport;
+    area = Overlap(area, {viewport.x + limit->x, viewport.y + limit->y, limit->width, limit->height});
+  }
+  glScissor(area.x, area.y, area.width, area.height);
+}
+
 void Device::Clear(const Surface& surface, const Color& color) {
   Select(surface);
   glEnable(GL_SCISSOR_TEST);
-  glScissor(surface.viewport.x, surface.viewport.y, surface.viewport.width, surface.viewport.height);
+  ScissorTo(surface.viewport, surface);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -191,7 +206,16 @@ void Device::Draw(const Batch& batch, const Surface& surface, const Pass& pass) 
   glBufferData(GL_ARRAY_BUFFER, batch.Vertices().size_bytes(), batch.Vertices().data(), GL_STREAM_DRAW);
   ListCorners(batch.Vertices());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STREAM_DRAW);
-  for (const Batch::Run& run : batch.Runs()) DrawRun(run, surface, pass);
+  const auto runs = batch.Runs();
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (!IsOutsideLimit(i, pass)) DrawRun(runs[i], surface, pass);
+  }
+}
+
+bool Device::IsOutsideLimit(size_t run, const Pass& pass) const {
+  if (!limit || run >= pass.runAreas.size()) return false;
+  const PixelRect shared = Overlap(pass.runAreas[run], *limit);
+  return shared.width == 0 || shared.height == 0;
 }
 
 // A corner that repeats one of the triangle before it, as the two triangles of a quad share their diagonal, takes
@@ -229,8 +253,9 @@ void Device::DrawRun(const Batch::Run& run, const Surface& surface, const Pass& 
   if (run.material) SetValues(program, *run.material);
 
   Enable(GL_BLEND, !opaque && !pass.overwrite);
-  Enable(GL_SCISSOR_TEST, run.clip.has_value());
-  if (run.clip) Scissor(*run.clip, pass.view, surface.viewport);
+  Enable(GL_SCISSOR_TEST, run.clip || limit);
+  if (run.clip || limit)
+    ScissorTo(run.clip ? ClipInPixels(*run.clip, pass.view, surface.viewport) : surface.viewport, surface);
   glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(static_cast<size_t>(run.first) * sizeof(uint32_t)));
 }
@@ -269,5 +294,12 @@ void Device::SetValues(const Program& program, const Material& material) {
 }
 
 void Device::Finish() { glFinish(); }
+
+std::vector<Color32> Device::ReadRaw(const Surface& surface, PixelRect area) {
+  Select(surface);
+  std::vector<Color32> colors(static_cast<size_t>(area.width) * area.height);
+  glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, colors.data());
+  return colors;
+}
 
 }  // namespace engine

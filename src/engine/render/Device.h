@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Batch.h"
+#include "engine/render/Pixels.h"
 #include "engine/render/TextureStore.h"
 
 namespace engine {
@@ -25,6 +26,9 @@ struct Pass {
   bool overwrite = false;   // no blending
   bool writeDepth = false;  // draws view z instead of colours, for SceneDepth()
   const Texture* depth = nullptr;
+  // Where each run lies, in pixels from the viewport's bottom left corner: while the device is limited, a run that lies
+  // wholly outside the limit is left out. None are left out without them.
+  std::span<const PixelRect> runAreas;
 };
 
 class Device {
@@ -36,6 +40,12 @@ class Device {
   void Draw(const Batch& batch, const Surface& surface, const Pass& pass);
   void Finish();
 
+  // While set, clearing and drawing touch only this part of every surface, counted from its viewport's bottom left
+  // corner; a surface that stands for the window's viewport, as an effect's target does, is limited alike.
+  void Limit(std::optional<PixelRect> area) { limit = area; }
+  // The surface's pixels as they are, premultiplied, rows from the bottom.
+  std::vector<Color32> ReadRaw(const Surface& surface, PixelRect area);
+
   TextureStore& Textures() { return textures; }
 
  private:
@@ -43,7 +53,9 @@ class Device {
   enum class Sampling { None, Color, DistanceField };
 
   void Select(const Surface& surface);
+  void ScissorTo(PixelRect area, const Surface& surface);
   void ListCorners(std::span<const Vertex> vertices);
+  bool IsOutsideLimit(size_t run, const Pass& pass) const;
   void DrawRun(const Batch::Run& run, const Surface& surface, const Pass& pass);
   const Program& ProgramFor(const Material* material, Sampling sampling, bool writeDepth);
   void SetValues(const Program& program, const Material& material);
@@ -55,6 +67,7 @@ class Device {
   unsigned indexBuffer = 0;
   unsigned framebuffer = 0;
   std::vector<uint32_t> corners;  // a vertex for each corner of the batch's triangles
+  std::optional<PixelRect> limit;
 };
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 #include "engine/render/Renderer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <deque>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <variant>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Changes.h"
 #include "engine/render/Device.h"
 #include "engine/render/Drawable.h"
 #include "engine/scene/World.h"
@@ -21,6 +26,27 @@ constexpr Color kFarthestDepth{1, 1, 0, 1};
 constexpr Rect kScreenRect{0, 0, kScreenSize.x, kScreenSize.y};
 // Fewer than the steps after which the texture store lets go of a picture that is not in use while it is full.
 constexpr uint64_t kStepsBetweenLooksBehind = 15;
+// A frame whose changes cover more than this share of the screen is drawn whole, which costs hardly more.
+constexpr double kMostOfTheScreen = 0.5;
+// So many parts at most are drawn of a frame, each a pass over the whole frame's runs that lie in it.
+constexpr size_t kMostParts = 8;
+// The grid that the parts are laid on: this many rows over the viewport's height, and tiles of no fewer pixels.
+constexpr int kPartRows = 80;
+constexpr int kSmallestTile = 8;
+// How many frames back the changes are kept, for a window whose back buffer holds an older frame than the last one.
+constexpr size_t kChangesKept = 3;
+// How far a channel of a pixel drawn in a part may lie from the same pixel drawn whole: see CheckParts.
+constexpr int kRoundingSteps = 1;
+
+// Post effects whose every pixel depends on the same pixel of the camera's picture only, so that the picture can be
+// drawn through them in parts. Any other is taken to look farther, and its camera's frames are drawn whole.
+bool ShadesEachPixelAlone(const Material& effect) {
+  return &effect.GetShader() == &shaders::kColorTable || &effect.GetShader() == &shaders::kAddColor;
+}
+
+uint64_t Mix(uint64_t seed, uint64_t value) {
+  return seed ^ (value + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2));
+}
 
 // A running component with what it is sorted by.
 template <class T>
@@ -117,6 +143,9 @@ class FrameRecord {
  public:
   void Clear() { bytes.clear(); }
   bool operator==(const FrameRecord&) const = default;
+  uint64_t Hash() const {
+    return std::hash<std::string_view>{}({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  }
 
   template <class T>
   void Put(const T& value) {
@@ -183,6 +212,12 @@ class FrameRecord {
   std::vector<std::byte> bytes;
 };
 
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  const int left = std::min(a.x, b.x), bottom = std::min(a.y, b.y);
+  const int right = std::max(a.x + a.width, b.x + b.width), top = std::max(a.y + a.height, b.y + b.height);
+  return {left, bottom, right - left, top - bottom};
+}
+
 const RenderTarget& Sized(std::unique_ptr<RenderTarget>& target, PixelSize size) {
   if (!target || PixelSize{target->Width(), target->Height()} != size) {
     target = std::make_unique<RenderTarget>(size.width, size.height);
@@ -232,11 +267,31 @@ class Renderer::Impl {
     if (isNew && isStill) staleFrames.push_back(DescribeStale());
     if (!isNew) return false;
     std::swap(record, drawnRecord);
-    const PixelRect whole{0, 0, window.width, window.height};
-    if (viewport != whole) GetDevice().Clear({nullptr, whole}, kBarColor);
-    if (viewport.width > 0 && viewport.height > 0) DrawCollected({nullptr, viewport});
+    ListPieces({viewport.width, viewport.height});
+    const auto parts = FindParts(always, {viewport.width, viewport.height});
+    std::swap(pieces, drawnPieces);
+    drawnScene = scene;
+    drawnParts.clear();
+    if (parts && parts->empty()) return false;  // what changed lies outside the screen, and nothing is presented
+    pastChanges.push_front(parts);
+    if (pastChanges.size() > kChangesKept) pastChanges.pop_back();
+    if (!parts) {
+      const PixelRect whole{0, 0, window.width, window.height};
+      if (viewport != whole) GetDevice().Clear({nullptr, whole}, kBarColor);
+      if (viewport.width > 0 && viewport.height > 0) DrawCollected({nullptr, viewport});
+      return true;
+    }
+    for (const PixelRect& part : *parts) {
+      GetDevice().Limit(part);
+      DrawCollected({nullptr, viewport}, true);
+      drawnParts.push_back({viewport.x + part.x, viewport.y + part.y, part.width, part.height});
+    }
+    GetDevice().Limit(std::nullopt);
+    if (checking) CheckParts(viewport);
     return true;
   }
+
+  std::span<const PixelRect> DrawnParts() const { return drawnParts; }
 
   int64_t CollectedFrames() const { return collectedFrames; }
 
@@ -324,8 +379,11 @@ class Renderer::Impl {
     }
     if (isWorldHidden) cameras.clear();
     GetDevice().Textures().ProvideForScreen(shown, hidden);
-    isAnyShownMissing =
-        std::ranges::any_of(shown.All(), [](const auto& need) { return !need.texture->Holds(need.level); });
+    missing.clear();
+    for (const auto& need : shown.All()) {
+      if (!need.texture->Holds(need.level)) missing.push_back(need.texture);
+    }
+    isAnyShownMissing = !missing.empty();
   }
 
   // A frame whose every screen drawable would draw as before, over a world that is hidden or not drawn at all, comes
@@ -370,17 +428,142 @@ class Renderer::Impl {
     return names.empty() ? "the textures or materials of the screen changed" : "these drew otherwise:" + names;
   }
 
-  void DrawCollected(const Surface& surface) {
+  // `inParts` draws only the runs that lie in the device's limit, where ListPieces found them.
+  void DrawCollected(const Surface& surface, bool inParts = false) {
+    const auto areas = [&](size_t i) {
+      return inParts ? std::span<const PixelRect>(runAreas[i]) : std::span<const PixelRect>();
+    };
     if (cameras.empty() || !cameras.front().component->background) GetDevice().Clear(surface, kBlack);
-    for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i].component, cameraBatches[i], surface);
-    GetDevice().Draw(screenBatch, surface, {.view = kScreenRect});
+    for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(*cameras[i].component, cameraBatches[i], surface, areas(i));
+    GetDevice().Draw(screenBatch, surface, {.view = kScreenRect, .runAreas = areas(cameras.size())});
   }
 
-  // What DrawCollected would draw into the window.
+  // The pieces of what DrawCollected draws into the window's viewport, and where each run lies.
+  void ListPieces(PixelSize size) {
+    pieces.clear();
+    runAreas.resize(cameras.size() + 1);
+    for (size_t i = 0; i < cameras.size(); ++i) {
+      const Camera& camera = *cameras[i].component;
+      const Vec2 half = camera.ViewSize() / 2.f;
+      AddPieces(cameraBatches[i], 0, i, camera.WorldToCamera(), Rect::Between(-half, half), size, runAreas[i]);
+    }
+    AddPieces(screenBatch, cover.value_or(0), cameras.size(), std::nullopt, kScreenRect, size, runAreas.back());
+  }
+
+  void AddPieces(const Batch& batch, size_t firstRun, uint64_t layer, const std::optional<Mat4>& toView,
+                 const Rect& view, PixelSize size, std::vector<PixelRect>& areas) {
+    const Vec2 pixelsPerUnit = Vec2(size.width, size.height) / view.Size();
+    const auto runs = batch.Runs();
+    const auto vertices = batch.Vertices();
+    areas.assign(runs.size(), {});
+    FrameRecord state;
+    for (size_t r = 0; r < runs.size(); ++r) {
+      const Batch::Run& run = runs[r];
+      state.Clear();
+      state.Put(layer);
+      state.PutTexture(run.texture, targetDrawings);
+      state.PutMaterial(run.material, targetDrawings);
+      state.Put(run.clip);
+      state.Put(run.solid);
+      PutUploads(run, state);
+      // A picture that is not all there yet draws otherwise once it is, without a trace in the batch.
+      uint64_t runKey = state.Hash();
+      if (IsMissing(run)) runKey = Mix(runKey, ++missingDrawings);
+      std::optional<PixelRect> runArea;
+      for (int first = run.first; first < run.first + run.count; first += kVerticesPerQuad) {
+        const auto corners = vertices.subspan(first, std::min(kVerticesPerQuad, run.first + run.count - first));
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const Vertex& corner : corners) {
+          const Vec2 point = toView ? Vec2(*toView * Vec4(corner.position, 1.f)) : Vec2(corner.position);
+          low = glm::min(low, point);
+          high = glm::max(high, point);
+        }
+        // A pixel is drawn when its centre lies inside; one more each way allows for rounding. Corners far off the
+        // screen are brought to its edge first, where they still fit a whole number.
+        const Vec2 edge(size.width + 1, size.height + 1);
+        const Vec2 lowPixels = glm::clamp(glm::floor((low - view.Min()) * pixelsPerUnit) - 1.f, Vec2(0), edge);
+        const Vec2 highPixels = glm::clamp(glm::ceil((high - view.Min()) * pixelsPerUnit) + 1.f, Vec2(0), edge);
+        const glm::ivec2 from(lowPixels), to = glm::min(glm::ivec2(highPixels), glm::ivec2(size.width, size.height));
+        if (!(from.x < to.x && from.y < to.y)) continue;  // not on the screen
+        const PixelRect area{from.x, from.y, to.x - from.x, to.y - from.y};
+        runArea = runArea ? Union(*runArea, area) : area;
+        if (r < firstRun) continue;
+        const std::string_view bytes(reinterpret_cast<const char*>(corners.data()), corners.size_bytes());
+        pieces.push_back({Mix(runKey, std::hash<std::string_view>{}(bytes)), area});
+      }
+      areas[r] = runArea.value_or(PixelRect{});
+    }
+  }
+
+  static void PutUploads(const Batch::Run& run, FrameRecord& state) {
+    if (run.texture) state.Put(run.texture->Uploads());
+    if (!run.material) return;
+    for (const auto& [name, value] : run.material->GetValues()) {
+      const auto* texture = std::get_if<std::shared_ptr<Texture>>(&value);
+      if (texture && *texture) state.Put((*texture)->Uploads());
+    }
+  }
+
+  bool IsMissing(const Batch::Run& run) const {
+    const auto isMissing = [&](const Texture* texture) { return std::ranges::count(missing, texture) > 0; };
+    if (missing.empty()) return false;
+    if (isMissing(run.texture)) return true;
+    if (!run.material) return false;
+    return std::ranges::any_of(run.material->GetValues(), [&](const auto& entry) {
+      const auto* texture = std::get_if<std::shared_ptr<Texture>>(&entry.second);
+      return texture && isMissing(texture->get());
+    });
+  }
+
+  // The parts of the viewport to draw over the picture that the window keeps, or none for the whole frame.
+  std::optional<std::vector<PixelRect>> FindParts(bool always, PixelSize size) {
+    const int age = platform::Platform::Get().KeptFrameAge();
+    if (always || age <= 0 || !isSceneBounded || drawnScene != scene) return std::nullopt;
+    std::vector<PixelRect> changed = ChangedAreas(drawnPieces, pieces);
+    // An older picture lacks what the frames since it changed as well.
+    if (static_cast<size_t>(age - 1) > pastChanges.size()) return std::nullopt;
+    for (int i = 0; i < age - 1; ++i) {
+      if (!pastChanges[i]) return std::nullopt;
+      changed.insert(changed.end(), pastChanges[i]->begin(), pastChanges[i]->end());
+    }
+    const int tile = std::max(kSmallestTile, size.height / kPartRows);
+    std::vector<PixelRect> parts = CoverAreas(changed, size, tile, kMostParts);
+    if (AreaOf(parts) > kMostOfTheScreen * size.width * size.height) return std::nullopt;
+    return parts;
+  }
+
+  // Describes where the parts drawn into the window differ from the same frame drawn whole, which is then left there.
+  // A software device has been seen to give the same pixel one step apart in a channel under scissors of different
+  // sizes, so one step is allowed; a part that lacks a change differs by far more.
+  void CheckParts(PixelRect viewport) {
+    const PixelSize size{viewport.width, viewport.height};
+    const std::vector<Color32> drawn = GetDevice().ReadRaw({nullptr, viewport}, viewport);
+    DrawCollected({nullptr, viewport});
+    const std::vector<Color32> whole = GetDevice().ReadRaw({nullptr, viewport}, viewport);
+    const auto differs = [](Color32 a, Color32 b) {
+      return std::abs(a.r - b.r) > kRoundingSteps || std::abs(a.g - b.g) > kRoundingSteps ||
+             std::abs(a.b - b.b) > kRoundingSteps;
+    };
+    size_t count = 0, first = 0;
+    for (size_t i = drawn.size(); i-- > 0;) {
+      if (differs(drawn[i], whole[i])) ++count, first = i;
+    }
+    if (count == 0) return;
+    const int x = static_cast<int>(first % size.width), y = size.height - 1 - static_cast<int>(first / size.width);
+    staleFrames.push_back(
+        fmt::format("a frame drawn in {} parts differs from the whole frame in {} pixels, the first "
+                    "at {}, {} from the top left",
+                    drawnParts.size(), count, x, y));
+  }
+
+  // What DrawCollected would draw into the window. The cameras and the window come first: while they stay as they
+  // were, a frame can be drawn in parts.
   void RecordCollected(PixelSize window, PixelRect viewport) {
     record.Clear();
     record.Put(window);
     record.Put(viewport);
+    record.Put(cameras.size());
+    isSceneBounded = true;
     for (size_t i = 0; i < cameras.size(); ++i) {
       const Camera& camera = *cameras[i].component;
       record.Put(camera.ViewSize());
@@ -388,15 +571,21 @@ class Renderer::Impl {
       record.Put(camera.background);
       record.PutTexture(camera.overlay.get(), targetDrawings);
       record.Put(ListEffects(camera));
-      for (const Material* effect : effects) record.PutMaterial(effect, targetDrawings);
-      record.PutBatch(cameraBatches[i], targetDrawings);
+      for (const Material* effect : effects) {
+        record.PutMaterial(effect, targetDrawings);
+        isSceneBounded &= ShadesEachPixelAlone(*effect);
+      }
     }
+    scene = record.Hash();
+    for (size_t i = 0; i < cameras.size(); ++i) record.PutBatch(cameraBatches[i], targetDrawings);
     record.PutBatch(screenBatch, targetDrawings, cover.value_or(0));
   }
 
-  void DrawCamera(const Camera& camera, const Batch& batch, const Surface& surface) {
+  void DrawCamera(const Camera& camera, const Batch& batch, const Surface& surface,
+                  std::span<const PixelRect> areas = {}) {
     const Vec2 size = camera.ViewSize();
-    const Pass pass{.view = Rect::Between(-size / 2.f, size / 2.f), .toView = camera.WorldToCamera()};
+    const Pass pass{
+        .view = Rect::Between(-size / 2.f, size / 2.f), .toView = camera.WorldToCamera(), .runAreas = areas};
     const bool wantsDepth = ListEffects(camera);
     if (effects.empty()) {
       if (camera.background) GetDevice().Clear(surface, *camera.background);
@@ -458,6 +647,19 @@ class Renderer::Impl {
   std::unique_ptr<RenderTarget> offscreen, effectSource, effectResult, sceneDepth;
   std::shared_ptr<Texture> floor;
   FrameRecord record, drawnRecord;
+  // The pieces of the frame collected last and of the one that the window shows, with what lies under them all: the
+  // window, the viewport and the cameras. Unless each camera's effects are known to keep to their pixels, a frame is
+  // drawn whole.
+  std::vector<Piece> pieces, drawnPieces;
+  uint64_t scene = 0;
+  std::optional<uint64_t> drawnScene;
+  bool isSceneBounded = false;
+  std::vector<std::vector<PixelRect>> runAreas;  // of each camera's batch, then of the screen's
+  std::vector<const Texture*> missing;           // shown, but not all there
+  uint64_t missingDrawings = 0;
+  // The parts of the frames drawn into the window, the last first; none for a frame drawn whole.
+  std::deque<std::optional<std::vector<PixelRect>>> pastChanges;
+  std::vector<PixelRect> drawnParts;  // in window pixels
   // The screen's batch of the collection before, while frames that are still are checked.
   struct Checked {
     void Keep(Batch& batch, std::vector<size_t>& drawableStarts) {
@@ -506,6 +708,8 @@ std::shared_ptr<const TextureLoad> Renderer::Preload(World& world, const Camera&
 bool Renderer::DrawScreen(World& world, PixelSize window, PixelRect viewport, bool always) {
   return impl->DrawWindow(world, window, viewport, always);
 }
+
+std::span<const PixelRect> Renderer::DrawnParts() const { return impl->DrawnParts(); }
 
 int64_t Renderer::CollectedFrames() const { return impl->CollectedFrames(); }
 

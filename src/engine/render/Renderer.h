@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,18 @@ class Renderer {
   // Draws into the window's framebuffer. `viewport` is the letterboxed screen, in window pixels from the bottom left;
   // the rest of the window is filled with the bar colour. Unless `always`, a picture that would come out as the last
   // one drawn there is not drawn again. Returns whether it drew.
+  // A frame is drawn only where it differs from the picture that the window keeps, when the platform says which one
+  // that is and the changes can be bounded: see DrawnParts.
   bool DrawScreen(World& world, PixelSize window, PixelRect viewport, bool always = false);
+  // The parts of the window that the last DrawScreen drew, in window pixels from the bottom left; none when it drew the
+  // whole window. Only they need to be presented.
+  std::span<const PixelRect> DrawnParts() const;
   // How many frames DrawScreen has collected, drawn or not. One that it can tell to be unchanged is not collected.
   int64_t CollectedFrames() const;
 
   // For tests: DrawScreen collects the frames that it can tell to be unchanged all the same, and one that would differ
-  // from the picture in the window is drawn and described. Gives the descriptions since the last call.
+  // from the picture in the window is drawn and described. A frame drawn in parts is drawn whole as well beside the
+  // window, and described when one pixel differs. Gives the descriptions since the last call.
   void CheckStillFrames(bool on);
   std::vector<std::string> TakeStaleFrames();
 

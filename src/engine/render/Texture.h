@@ -45,6 +45,9 @@ class Texture {
   bool IsResident() const { return store != nullptr; }
   // Tells this texture from every other, also from a later one at the same address.
   uint64_t Serial() const { return serial; }
+  // How often its pixels have gone into graphics memory. What it draws may differ slightly between two uploads, as when
+  // its levels were made from a finer one the second time.
+  uint64_t Uploads() const { return uploads; }
 
   // Both are read when the texture enters graphics memory. Without mipmaps, a smooth picture is drawn from its own
   // pixels alone however small it is drawn.
@@ -80,6 +83,7 @@ class Texture {
   mutable unsigned name = 0;
   mutable Traits traits;
   mutable uint64_t lastUsedStep = 0;
+  mutable uint64_t uploads = 0;
 };
 
 // What a camera draws into when it does not draw to the screen. Its pixels are

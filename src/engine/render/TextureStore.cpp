@@ -217,7 +217,10 @@ TextureStore::Binding TextureStore::Bind(const Texture& texture) {
     Admit(texture);
   } else {
     glBindTexture(GL_TEXTURE_2D, texture.name);
-    if (texture.IsStale()) texture.Refresh();
+    if (texture.IsStale()) {
+      texture.Refresh();
+      ++texture.uploads;
+    }
   }
   texture.lastUsedStep = step;
   return {texture.name, texture.traits.opaque, texture.traits.distanceField};
@@ -230,6 +233,7 @@ void TextureStore::Admit(const Texture& texture) {
 template <class Upload>
 void TextureStore::Admit(const Texture& texture, const Upload& upload) {
   if (texture.store) texture.store->Evict(texture);
+  ++texture.uploads;
   glGenTextures(1, &texture.name);
   glBindTexture(GL_TEXTURE_2D, texture.name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

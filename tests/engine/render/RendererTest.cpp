@@ -320,6 +320,73 @@ TEST_F(RendererTest, AFrameIsDrawnIntoTheWindowAfterEachChangeOfWhatItShowsAndOn
   }
 }
 
+// Over the picture that the window keeps, a frame is drawn only where it differs, and comes out as the whole frame
+// would; a change that cannot be bounded so, or that covers most of the screen, draws the whole frame.
+TEST_F(RendererTest, AFrameIsDrawnOnlyWhereItDiffersUnlessItsChangeCannotBeBounded) {
+  renderer.CheckStillFrames(true);
+  SpriteView& patch = AddPatch(top, kRed, {0, 0, 0});
+  AddPatch(top, kGreen, {0.5f, 0.5f, 1});  // under the patch, so that what was under it shows again
+  const auto page = Texture::FromPixels({4, 4, kBlue});
+  Color tint{1, 1, 1, 0};
+  top.AddChild("Page").Add<Painter>([&](Batch& batch) {
+    batch.AddQuad({0, 0, kScreenSize.x, kScreenSize.y}, kWholeTexture, {.texture = page.get(), .tint = tint});
+  });
+  PixelSize window{108, 192};
+  PixelRect viewport{0, 0, 108, 192};
+  const std::tuple<std::string_view, std::function<void()>, bool> changes[] = {
+      {"the patch goes under the other", [&] { patch.SetSortOrder(-1); }, true},
+      {"a patch moves",
+       [&] {
+         patch.GetNode().SetLocalPosition({2, 1, 0});
+       },
+       true},
+      {"a patch's picture",
+       [&] {
+         patch.sprite = Sprite::Of(Texture::FromPixels({100, 100, kBlue}));
+       },
+       true},
+      {"a patch goes", [&] { patch.SetEnabled(false); }, true},
+      {"a patch comes back", [&] { patch.SetEnabled(true); }, true},
+      {"the camera pans",
+       [&] {
+         camera.GetNode().SetLocalPosition({1, 0, 0});
+       },
+       false},
+      {"the window",
+       [&] {
+         window = {120, 192};
+       },
+       false},
+      {"the viewport",
+       [&] {
+         viewport = {6, 0, 108, 192};
+       },
+       false},
+      {"a fade over the screen", [&] { tint.a = 0.5f; }, false},
+      {"a patch moves again",
+       [&] {
+         patch.GetNode().SetLocalPosition({-2, -1, 0});
+       },
+       true},
+  };
+  EXPECT_TRUE(renderer.DrawScreen(world, window, viewport));
+  EXPECT_TRUE(renderer.DrawnParts().empty());
+  for (const auto& [what, change, inParts] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    ASSERT_TRUE(renderer.DrawScreen(world, window, viewport));
+    const auto parts = renderer.DrawnParts();
+    EXPECT_EQ(parts.empty(), !inParts);
+    int64_t area = 0;
+    for (const PixelRect& part : parts) {
+      area += int64_t{part.width} * part.height;
+      EXPECT_TRUE(part.x >= viewport.x && part.x + part.width <= viewport.x + viewport.width) << part.x;
+    }
+    EXPECT_LT(area, window.width * window.height / 4);
+    EXPECT_THAT(renderer.TakeStaleFrames(), testing::IsEmpty());
+  }
+}
+
 TEST_F(RendererTest, GradesByTableAndTakesTheOtherTableFarAway) {
   // The smallest table there is, and one that turns everything blue.
   Pixels swapRedAndGreen(4, 2);
