@@ -312,21 +312,17 @@ TEST(TuningMeasure, ReadsADeepVibratoByItsMeanPitch) {
 }
 
 // A held note has a steady part at its pitch; a plucked or struck one dies away from its attack and keeps the tuning of
-// its trial alone. Nearly every key that the measure hears lies within 5 cents of its pitch; a few, most of them the
-// whistle's, lie further off, but none 20 cents. The keys that it cannot tell, and those over 5 cents, are named.
-constexpr double kFurthestCents = 20;
-
+// its trial alone. Every key that the measure hears lies within 5 cents of its pitch; the few that it cannot tell are
+// named.
 TEST_P(BakedSong, EveryKeyOfEveryHeldPartIsInTune) {
   ForEachPitchedPart(GetParam(),
                      [](const Sound& part, const Notes& notes, const Instrument& instrument, const std::string& name) {
                        if (!instrument.breath && !instrument.bow) return;
                        for (const auto& [key, off] : KeysOutOfTune(part, notes, instrument)) {
-                         if (!Follows(part, notes, instrument, key, off)) {
-                           std::cout << name << " key " << key << " cannot be told: " << off << "\n";
-                         } else if (std::abs(off) > kFurthestCents) {
+                         if (Follows(part, notes, instrument, key, off)) {
                            ADD_FAILURE() << name << " key " << key << ": " << off;
                          } else {
-                           std::cout << name << " key " << key << " is out by " << off << "\n";
+                           std::cout << name << " key " << key << " cannot be told: " << off << "\n";
                          }
                        }
                      });

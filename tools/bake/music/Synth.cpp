@@ -397,10 +397,12 @@ bool RetuneHeldAlone(const Sound& played, const Notes& notes, std::map<int, doub
 }
 
 // Where a held note is heard at its pitch: past its attack or a slide into it, and clear of its release and of the
-// next note. None for a note too short to tell, or one that another note of the part covers there: one that sounds
-// with its fundamental or one of its first harmonics within a few semitones of this note's fundamental.
+// next note. None for a note too short to have a steady part, one of less than 0.15 s as written, or one that another
+// note of the part covers there: one that sounds with its fundamental or one of its first harmonics within a few
+// semitones of this note's fundamental.
 std::optional<std::pair<double, double>> SteadyPart(const Note& note, const Notes& notes) {
-  constexpr double kShortest = 0.1, kShare = 0.3, kNear = 3;
+  constexpr double kShortest = 0.12;  // a note of 0.15 s as written, played up to 7 ms late and 25 ms short
+  constexpr double kShare = 0.3, kNear = 3;
   constexpr int kHarmonics = 4;
   if (note.length < kShortest) return std::nullopt;
   const double margin = std::min(kSettledSeconds, kShare * note.length);
@@ -417,10 +419,9 @@ std::optional<std::pair<double, double>> SteadyPart(const Note& note, const Note
 // In a held part, a note may sound a few cents off from what its key's trial found: it swells and takes on vibrato,
 // it rings in the room, and a short one hears only the start of its recording. Every key is measured in the part as
 // it was played, over the steady parts of the notes in which it sounds clearly, short ones too, as they were meant to
-// sound, and put right by their mean where it is out by more than a cent. A note that reads further off than a
-// recording ever is, is not heard as its key there and does not count. Returns how far the key furthest off was.
-double Retune(const Sound& played, const Notes& meant, std::map<int, double>& cents) {
-  constexpr double kInTune = 1;
+// sound: how far each is out, by their mean. A note that reads further off than a recording ever is, is not heard as
+// its key there and does not count.
+std::map<int, double> HeldKeysOff(const Sound& played, const Notes& meant) {
   Sound part = played;
   part.MakeMono();
   std::map<int, std::pair<double, double>> heard;  // cents times seconds, and seconds
@@ -433,13 +434,9 @@ double Retune(const Sound& played, const Notes& meant, std::map<int, double>& ce
       heard[note.key].second += seconds;
     }
   }
-  double furthest = 0;
-  for (const auto& [key, sums] : heard) {
-    const double mean = sums.first / sums.second;
-    if (std::abs(mean) > kInTune) cents[key] -= mean;
-    furthest = std::max(furthest, std::abs(mean));
-  }
-  return furthest;
+  std::map<int, double> off;
+  for (const auto& [key, sums] : heard) off[key] = sums.first / sums.second;
+  return off;
 }
 
 // Where a part comes in after a rest, what is heard first is the whole chord, or a stroke that rings in the room, not
@@ -501,23 +498,42 @@ Sound Synthesise(const Instrument& instrument, Notes notes) {
     return Synth().Play(instrument, notes, Take::Final, cents);
   }
   // A held part is tuned by its notes where they are heard, which is where they were meant to be. A key whose notes
-  // sound a little differently from take to take may not settle, and of a few takes the tuning of the one whose key
-  // furthest off is nearest is kept.
-  constexpr int kTakes = 6;
-  constexpr double kInTune = 1;
-  Sound best;
-  std::map<int, double> bestCents;
-  double nearest = INFINITY;
+  // sound differently from take to take, or whose pitch leaps as its tuning passes some point, may not settle by
+  // moving it by how far it was out. Each key keeps the nearest tuning that it has sounded flat at and sharp at, and
+  // once it has both, is tried between them, nearer the one that was nearer; of a few takes, each key keeps the tuning
+  // of the one in which it came nearest its pitch. The keys of a part sound apart, so one that will not settle does not
+  // keep the others from their best take.
+  constexpr int kTakes = 8;
+  constexpr double kInTune = 1, kInside = 0.1;
+  struct Tried {
+    double off = INFINITY, cents = 0;
+  };
+  std::map<int, std::array<Tried, 2>> tried;  // the nearest tuning that sounded flat, and sharp
   for (int take = 1;; ++take) {
-    const std::map<int, double> played = cents;
-    const double furthest = Retune(sound, meant, cents);
-    if (furthest < nearest) std::tie(best, bestCents, nearest) = std::tuple(std::move(sound), played, furthest);
-    if (nearest <= kInTune || take == kTakes) break;
+    bool settled = true;
+    for (const auto& [key, off] : HeldKeysOff(sound, meant)) {
+      auto& [flat, sharp] = tried[key];
+      Tried& side = off < 0 ? flat : sharp;
+      if (std::abs(off) < std::abs(side.off)) side = {off, cents[key]};
+      if (std::abs(off) <= kInTune) continue;
+      settled = false;
+      if (!std::isfinite(flat.off) || !std::isfinite(sharp.off)) {
+        cents[key] -= off;
+        continue;
+      }
+      const double along = std::clamp(flat.off / (flat.off - sharp.off), kInside, 1 - kInside);
+      cents[key] = flat.cents + along * (sharp.cents - flat.cents);
+    }
+    if (settled || take == kTakes) break;
     sound = Synth().Play(instrument, notes, Take::Final, cents);
   }
-  // The first take rang in the room of the trials, so the one kept is played afresh.
-  PlaceEntries(best, meant, notes);
-  return Synth().Play(instrument, notes, Take::Final, bestCents);
+  for (const auto& [key, sides] : tried) {
+    cents[key] = std::ranges::min(sides, {}, [](const Tried& side) { return std::abs(side.off); }).cents;
+  }
+  // The first take rang in the room of the trials, so the tuning kept is played afresh.
+  sound = Synth().Play(instrument, notes, Take::Final, cents);
+  if (!PlaceEntries(sound, meant, notes)) return sound;
+  return Synth().Play(instrument, notes, Take::Final, cents);
 }
 
 }  // namespace bake::music
