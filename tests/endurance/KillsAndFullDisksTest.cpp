@@ -1,8 +1,6 @@
 // The game is killed, or its disk fills up, in the middle of play that saves.
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 
@@ -13,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Descriptor.h"
 #include "support/DataFolder.h"
+#include "support/DriveProcess.h"
 
 namespace Qb::Kivo {
 namespace {
@@ -29,19 +28,7 @@ class DriveProcess {
  public:
   DriveProcess(const fs::path& home, const fs::path& data, int64_t seed, const fs::path& script) {
     inotify_add_watch(changes.Get(), data.c_str(), IN_CREATE | IN_MOVED_TO);
-    const std::string program = fs::read_symlink("/proc/self/exe").replace_filename("kivora-drive");
-    const std::string clock = platform::FormatIsoTime(support::kStartTimeMs), seedText = std::to_string(seed);
-    const std::string homeSetting = "HOME=" + home.string();
-    const char* arguments[] = {program.c_str(), "--data-dir", data.c_str(),     "--clock",
-                               clock.c_str(),   "--seed",     seedText.c_str(), nullptr};
-    const char* environment[] = {homeSetting.c_str(), "TZ=UTC", nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, script.c_str(), O_RDONLY, 0);
-    const int error = posix_spawn(&process, program.c_str(), &actions, nullptr, const_cast<char**>(arguments),
-                                  const_cast<char**>(environment));
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw std::runtime_error("cannot start " + program);
+    process = support::StartDrive(home, script, {"--data-dir", data, "--seed", std::to_string(seed)});
   }
   ~DriveProcess() {
     kill(process, SIGKILL);

@@ -1,14 +1,13 @@
 // The receiving game is killed while its claim, or the document's write after it, is on the way to the store, and the
 // request reaches the store afterwards.
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
 #include "online/transfer/FireStoreManager.h"
 #include "platform/Clock.h"
+#include "support/DriveProcess.h"
 #include "support/EngineTest.h"
 #include "support/Loopback.h"
 
@@ -36,19 +35,8 @@ tap "Receive game data"
 wait 600
 )",
                                                  code));
-    const std::string program = fs::read_symlink("/proc/self/exe").replace_filename("kivora-drive");
-    const std::string clock = platform::FormatIsoTime(support::kStartTimeMs), settings = home / "settings.toml";
-    const std::string homeSetting = "HOME=" + home.string(), script = home / "receive.play";
-    const char* arguments[] = {program.c_str(),  "--data-dir", data.c_str(),  "--settings",
-                               settings.c_str(), "--clock",    clock.c_str(), nullptr};
-    const char* environment[] = {homeSetting.c_str(), "TZ=UTC", nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, script.c_str(), O_RDONLY, 0);
-    const int error = posix_spawn(&process, program.c_str(), &actions, nullptr, const_cast<char**>(arguments),
-                                  const_cast<char**>(environment));
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw std::runtime_error("cannot start " + program);
+    process =
+        support::StartDrive(home, home / "receive.play", {"--data-dir", data, "--settings", home / "settings.toml"});
   }
   ~ReceivingGame() { Kill(); }
 
